@@ -1,0 +1,17 @@
+#include "engine/core/type_name.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace vorn {
+
+std::string TypeName(const std::type_info& type) {
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
+    const std::string_view name = readable ? readable.get() : type.name();
+    const size_t scope = name.rfind("::", name.find('<'));
+    return std::string(scope == std::string_view::npos ? name : name.substr(scope + 2));
+}
+
+}  // namespace vorn

@@ -1,0 +1,25 @@
+#include "engine/engine.h"
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+
+namespace vorn {
+
+Engine::Engine() {
+    Log::Reset();
+}
+
+Engine::~Engine() {
+    Scene::Instance().Clear();
+    ResetSingletons();
+}
+
+void Engine::RunFrame(double realSeconds) {
+    Time::BeginFrame(realSeconds);
+    Input::Instance().BeginFrame();
+    Scene::Instance().RunFrame();
+}
+
+}  // namespace vorn
