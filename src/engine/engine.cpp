@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs.h"
 
 namespace vorn {
 
@@ -20,6 +21,7 @@ void Engine::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     Input::Instance().BeginFrame();
     Scene::Instance().RunFrame();
+    Prefs::Instance().Commit();
 }
 
 }  // namespace vorn
