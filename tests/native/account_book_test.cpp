@@ -1,0 +1,197 @@
+#include <fmt/core.h>
+
+#include <atomic>
+
+#include "native/started_core.h"
+#include "support/local_server.h"
+#include "vexl/ab.h"
+
+namespace vorn {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> sCalls;
+
+// The server's form of a record starts with "@", so that a missed conversion shows.
+constexpr VexlAbLoginCallbacks kLoginTable{
+    [](int) { return vexlcore_store("fresh"); },
+    [](int, const char* local, int len) { return vexlcore_store(("@" + std::string(local, len)).c_str()); },
+    [](int, const char* ab, int len) { return vexlcore_store2(ab + 1, len - 1); },
+    [](int, const char*, const char*, const char*, int) { sCalls.push_back("success"); },
+    [](int, const char*) { sCalls.push_back("failure"); },
+    [](int, int) { vexlablogin_afterGet3rdLoginData("{}"); },
+    [](int, int type) { sCalls.push_back(fmt::format("logout {}", type)); },
+    [](int, int) { vexlablogin_afterFetch3rdUserInfo("{}"); },
+    [](int) { sCalls.push_back("pause"); },
+    [](int) { sCalls.push_back("resume"); }};
+constexpr VexlAbCallbacks kSyncTable{
+    [](int, int code, const char*) { sCalls.push_back(fmt::format("out of sync {}", code)); }};
+
+/// The library and the real server, with a relay between them that can lose the server's replies.
+class VexlAb : public StartedCore {
+protected:
+    VexlAb() { StartLibrary(); }
+    ~VexlAb() override { StopLibrary(); }
+
+    void StartLibrary() {
+        sCalls.clear();
+        vexlablogin_install(2, &kLoginTable, sizeof kLoginTable);
+        vexlab_install(3, &kSyncTable, sizeof kSyncTable);
+        vexlablogin_setStorageFile((profile.Path() / "book.db").c_str());
+        vexlablogin_setSyncUrl(server.Url().c_str(), relaying.Url().c_str(), "qztvorn");
+        vexlablogin_setNecessaryHeaders(1, "gp", "device");
+    }
+
+    static void StopLibrary() {
+        vexlablogin_uninstall();
+        vexlab_uninstall();
+    }
+
+    httplib::Server& Relay() {
+        return relay.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            httplib::Client onward(server.Url());
+            onward.set_read_timeout(90);
+            const httplib::Headers session = {{"userId", request.get_header_value("userId")},
+                                              {"token", request.get_header_value("token")}};
+            const bool loses = losesReplies;
+            const auto reply = onward.Post(request.path, session, request.body, "application/json");
+            if (reply && !loses) response.set_content(reply->body, "application/json");
+            ++relayed;
+        });
+    }
+
+    static std::string Answer(int (*request)()) {
+        sCalls.clear();
+        request();
+        EXPECT_TRUE(TickUntil([] { return !sCalls.empty(); }));
+        return sCalls.empty() ? "" : sCalls.back();
+    }
+
+    static void Sync() {
+        vexlab_startForceSync(0);
+        EXPECT_TRUE(TickUntil([] { return !vexlab_isSyncing(); }));
+    }
+
+    void LogInAndSync() {
+        ASSERT_EQ(Answer(vexlablogin_quickLogin), "success");
+        Sync();
+    }
+
+    static void Play(const char* record) {
+        vexlab_httpAb("addCoin", record);
+        vexlablogin_saveStringRecord(record);
+    }
+
+    void SendWithTheReplyLost() {
+        losesReplies = true;
+        const int before = relayed;
+        vexlab_startForceSync(0);
+        ASSERT_TRUE(TickUntil([&] { return relayed > before; }));
+        losesReplies = false;
+    }
+
+    static std::string Record() {
+        char text[64] = "";
+        vexlablogin_loadByteRecord(text, sizeof text);
+        return text;
+    }
+
+    std::string ServerHas() const {
+        return server.Sql("SELECT record || ' r' || revision || ' ' || (SELECT count(*) FROM actions) FROM users");
+    }
+
+    TempFolder profile;
+    LocalServer server;
+    std::atomic<bool> losesReplies = false;
+    std::atomic<int> relayed = 0;
+    httplib::Server relay;
+    Serving relaying{Relay()};
+};
+
+TEST_F(VexlAb, GathersManyChangesIntoOneBatch) {
+    LogInAndSync();
+    EXPECT_EQ(ServerHas(), "@fresh r1 0");
+
+    for (int brick = 1; brick <= 300; ++brick) Play(std::to_string(brick).c_str());
+    ASSERT_TRUE(TickUntil([] { return !vexlab_isSyncing(); }));
+    EXPECT_EQ(ServerHas(), "@300 r2 300");
+}
+
+TEST_F(VexlAb, SplitsABacklogThatOneBodyCannotHold) {
+    LogInAndSync();
+    const std::string large(100'000, 'x');
+    for (int i = 0; i < 50; ++i) vexlab_httpAb(std::to_string(i).c_str(), large.c_str());
+    Sync();
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM actions WHERE key = CAST(number - 1 AS TEXT)"), "50");
+}
+
+TEST_F(VexlAb, ABatchWhoseConfirmationWasLostCountsOnce) {
+    LogInAndSync();
+    Play("one");
+    SendWithTheReplyLost();
+    Play("two");
+    Sync();
+    EXPECT_EQ(ServerHas(), "@two r3 2");
+
+    Play("three");
+    SendWithTheReplyLost();
+    Play("four");
+    StopLibrary();
+    StartLibrary();
+    LogInAndSync();
+    EXPECT_EQ(ServerHas(), "@four r5 4");
+    EXPECT_THAT(sCalls, ElementsAre("success"));
+}
+
+TEST_F(VexlAb, ARePullKeepsUnsentProgressUnlessAnotherDeviceHasMovedOn) {
+    LogInAndSync();
+    Play("mine");
+    EXPECT_EQ(Answer(vexlablogin_rePull), "success");
+    EXPECT_EQ(Record(), "mine");
+    Sync();
+
+    server.Sql("UPDATE users SET record = '@theirs', revision = revision + 1, last_batch = 'theirs'");
+    Play("late");
+    Sync();
+    EXPECT_EQ(sCalls.back(), "out of sync 1");
+    EXPECT_TRUE(vexlab_needFix(server.Sql("SELECT id FROM users").c_str()));
+
+    vexlab_clearWaitingRestartGame();
+    EXPECT_EQ(Answer(vexlablogin_rePull), "success");
+    EXPECT_EQ(Record(), "theirs");
+    Play("onward");
+    Sync();
+    EXPECT_EQ(ServerHas(), "@onward r4 2");
+}
+
+TEST_F(VexlAb, RestoresTheRecordToAServerThatHasLostIt) {
+    LogInAndSync();
+    Play("precious");
+    Sync();
+    server.Sql("DELETE FROM users");
+
+    LogInAndSync();
+    EXPECT_EQ(Record(), "precious");
+    EXPECT_EQ(server.Sql("SELECT record FROM users"), "@precious");
+}
+
+TEST_F(VexlAb, ADamagedStorageFileFailsTheLoginAndIsLeftAlone) {
+    const std::string damage(4096, '?');
+    profile.Write("book.db", damage);
+    EXPECT_EQ(Answer(vexlablogin_quickLogin), "failure");
+    vexlcore_tick(0);
+    EXPECT_THAT(sReports, Contains(HasSubstr("book.db")));
+    EXPECT_EQ(profile.Read("book.db"), damage);
+}
+
+TEST_F(VexlAb, AThirdPartyLoginAsksTheGameAndEndsWithTheServersVerdict) {
+    vexlablogin_login(2001);
+    ASSERT_TRUE(TickUntil([] { return sCalls.size() >= 4; }));
+    EXPECT_THAT(sCalls, ElementsAre("pause", "resume", "logout 2001", "failure"));
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,97 @@
+#include "server/catalog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <fstream>
+#include <limits>
+
+#include "server/protocol.h"
+
+namespace vorn::server {
+namespace {
+
+using nlohmann::json;
+
+constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
+
+int64_t ReadDate(const json& entry, const char* key, int64_t ifAbsent) {
+    if (!entry.contains(key)) return ifAbsent;
+    const std::string text = entry.at(key);
+    std::tm date{};
+    const char* rest = strptime(text.c_str(), "%Y-%m-%d", &date);
+    if (!rest || *rest) throw std::runtime_error(std::string(key) + " \"" + text + "\" is not a date like 2025-12-31");
+    return int64_t{timegm(&date)} * 1000;
+}
+
+Period ReadPeriod(const json& entry) {
+    return {ReadDate(entry, "from", 0), ReadDate(entry, "until", kNoLimit)};
+}
+
+json ReadReward(const json& items) {
+    json reward = json::array();
+    for (const json& item : items) {
+        reward.push_back({{"itemid", item.at("itemid").get<std::string>()},
+                          {"value", item.at("value").get<int>()},
+                          {"commond", ""}});
+    }
+    return reward;
+}
+
+}  // namespace
+
+Catalog::Catalog(const std::filesystem::path& file) {
+    try {
+        std::ifstream input(file);
+        if (!input) throw std::runtime_error("cannot be read");
+        Read(json::parse(input, nullptr, true, /*ignore_comments=*/true));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+}
+
+void Catalog::Read(const json& data) {
+    for (const auto& [code, entry] : data.at("giftCodes").items()) {
+        mGiftCodes[Normalized(code)] = {ReadReward(entry.at("reward")), ReadPeriod(entry),
+                                        entry.value("maxUses", kNoLimit)};
+    }
+    for (const json& entry : data.at("activities")) {
+        const Activity& activity = mActivities.emplace_back(Activity{entry.at("activityId"), ReadPeriod(entry),
+                                                                     entry.value("repeatDays", 0) * kDayMilliseconds,
+                                                                     entry.at("steps").dump()});
+        if (!entry.at("steps").is_array()) throw std::runtime_error(activity.id + ": steps is not a list");
+    }
+}
+
+std::string Catalog::Normalized(const std::string& code) {
+    const size_t first = code.find_first_not_of(' ');
+    if (first == code.npos) return "";
+    std::string result = code.substr(first, code.find_last_not_of(' ') - first + 1);
+    std::ranges::transform(result, result.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
+
+const GiftCode* Catalog::FindGiftCode(const std::string& normalized) const {
+    const auto found = mGiftCodes.find(normalized);
+    return found == mGiftCodes.end() ? nullptr : &found->second;
+}
+
+json Catalog::Activities(int64_t now) const {
+    json list = json::array();
+    for (const Activity& activity : mActivities) {
+        Period round = activity.firstRound;
+        if (activity.repeat > 0 && now >= round.close) {
+            const int64_t shift = ((now - round.close) / activity.repeat + 1) * activity.repeat;
+            round = {round.open + shift, round.close + shift};
+        }
+        if (now >= round.close) continue;
+        list.push_back({{"id", list.size() + 1},
+                        {"activityId", activity.id},
+                        {"openTime", std::to_string(round.open)},
+                        {"closeTime", std::to_string(round.close)},
+                        {"confige", activity.steps}});
+    }
+    return list;
+}
+
+}  // namespace vorn::server

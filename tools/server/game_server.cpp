@@ -1,0 +1,98 @@
+#include "server/game_server.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+#include "server/accounts.h"
+#include "server/game_requests.h"
+#include "server/protocol.h"
+
+namespace vorn::server {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kHost = "127.0.0.1";
+constexpr const char* kPrefix = "/qztvorn/";
+constexpr size_t kMaxBodyBytes = 4 << 20;
+
+int64_t SystemTime() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+json Envelope(Code code, const std::string& data, const std::string& message, int64_t time) {
+    return {{"code", code}, {"data", data}, {"message", message}, {"time", time}};
+}
+
+/// The library's own limit looks at Content-Length alone; a chunked or compressed body is only known as it is read.
+bool ReadBody(const httplib::ContentReader& read, std::string& body) {
+    return read([&](const char* data, size_t size) { return body.append(data, size).size() <= kMaxBodyBytes; });
+}
+
+}  // namespace
+
+GameServer::GameServer(Store& store, const Catalog& catalog, std::optional<int64_t> startTime)
+    : mStore(store), mCatalog(catalog), mClockOffset(startTime ? *startTime - SystemTime() : 0) {
+    mHttp.set_payload_max_length(kMaxBodyBytes);
+    mHttp.set_tcp_nodelay(true);
+    // An idle connection would hold one of the few threads.
+    mHttp.set_keep_alive_max_count(1);
+    // The library's default would let a second server share the port, and the players' requests with it.
+    mHttp.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+
+    Route("login", Login, Access::Open);
+    Route("ab/pull", Pull, Access::SessionOnly);
+    Route("ab/sync", Sync, Access::SessionOnly);
+    for (const auto& [name, handler] : GameRequests()) Route("api/" + name, handler, Access::SessionOnly);
+}
+
+std::string GameServer::Bind(int port) {
+    const int bound = port == 0 ? mHttp.bind_to_any_port(kHost) : mHttp.bind_to_port(kHost, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    return fmt::format("http://{}:{}", kHost, bound);
+}
+
+void GameServer::Route(const std::string& path, Handler handler, Access access) {
+    mHttp.Post(kPrefix + path, [=, this](const httplib::Request& request, httplib::Response& response,
+                                         const httplib::ContentReader& reader) {
+        std::string body;
+        if (request.is_multipart_form_data()) {
+            response.status = 415;
+        } else if (!ReadBody(reader, body)) {
+            response.status = 413;
+        } else {
+            response.set_content(Answer(request, body, handler, access).dump(), "application/json");
+        }
+    });
+}
+
+json GameServer::Answer(const httplib::Request& request, const std::string& body, Handler handler, Access access) {
+    const std::scoped_lock lock(mMutex);
+    const int64_t now = SystemTime() + mClockOffset;
+    const auto refuse = [&](Code code, const std::string& message) {
+        fmt::print(stderr, "vorn-server: {} refused: {}\n", request.path, message);
+        return Envelope(code, "", message, now);
+    };
+    try {
+        auto transaction = mStore.Begin();
+        Call call{mStore, mCatalog, now, request.get_header_value("userId"), nullptr};
+        if (access == Access::SessionOnly) Authenticate(mStore, call.user, request.get_header_value("token"));
+        if (!body.empty()) call.body = json::parse(body);
+        const std::string data = handler(call).dump();
+        transaction.commit();
+        return Envelope(Code::Ok, data, "", now);
+    } catch (const Refusal& refusal) {
+        return refuse(refusal.code, refusal.what());
+    } catch (const json::exception&) {
+        return refuse(Code::ClientErr, "the body cannot be read");
+    } catch (const SQLite::Exception& error) {
+        return refuse(Code::DbErr, error.what());
+    }
+}
+
+}  // namespace vorn::server

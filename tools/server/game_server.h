@@ -1,0 +1,35 @@
+#pragma once
+#include <httplib.h>
+
+#include <mutex>
+#include <optional>
+
+#include "server/call.h"
+
+namespace vorn::server {
+
+/// Answers the game over HTTP, on the loopback interface only. Every reply is an envelope {code, data, message, time}.
+class GameServer {
+public:
+    /// The server's clock starts at `startTime` (ms since 1970), if that is given.
+    GameServer(Store& store, const Catalog& catalog, std::optional<int64_t> startTime);
+
+    /// Port 0 takes any free one. Returns the address; throws if the port is taken.
+    std::string Bind(int port);
+    /// Serves until the process ends. Every request is one transaction, so it may end at any moment.
+    void Run() { mHttp.listen_after_bind(); }
+
+private:
+    enum class Access { Open, SessionOnly };
+
+    void Route(const std::string& path, Handler handler, Access access);
+    nlohmann::json Answer(const httplib::Request& request, const std::string& body, Handler handler, Access access);
+
+    Store& mStore;
+    const Catalog& mCatalog;
+    int64_t mClockOffset;
+    std::mutex mMutex;
+    httplib::Server mHttp;
+};
+
+}  // namespace vorn::server

@@ -1,0 +1,58 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <filesystem>
+
+#include "server/game_server.h"
+
+namespace {
+
+constexpr int kBadSetup = 2;
+
+struct Options {
+    int port = 8477;
+    std::string database = "vorn-server.db";
+    std::string data = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/vorn/server.json";
+    std::optional<int64_t> clock;
+};
+
+vorn::server::Store OpenStore(const std::string& file) {
+    try {
+        return vorn::server::Store(file);
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(file + ": " + error.what());
+    }
+}
+
+void Serve(const Options& options) {
+    const vorn::server::Catalog catalog(options.data);
+    vorn::server::Store store = OpenStore(options.database);
+    vorn::server::GameServer server(store, catalog, options.clock);
+    // Whoever started the server waits for this line.
+    fmt::print("listening on {}\n", server.Bind(options.port));
+    std::fflush(stdout);
+    server.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Vorn's local game server. It listens on the loopback interface only.", "vorn-server");
+    app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
+    app.add_option("--db", options.database, "The players' accounts")->capture_default_str();
+    app.add_option("--data", options.data, "Gift codes and activities, in place of the built server.json");
+    app.add_option("--clock", options.clock, "Starts the server's clock at this time, in ms since 1970");
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        app.parse(argc, argv);
+        Serve(options);
+        return EXIT_FAILURE;
+    } catch (const CLI::Success& help) {
+        return app.exit(help);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vorn-server: {}\n", error.what());
+        return kBadSetup;
+    }
+}
