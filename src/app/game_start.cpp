@@ -1,0 +1,20 @@
+#include "app/game_start.h"
+
+#include "framework/input/input_module.h"
+#include "framework/modules/entry_helper.h"
+#include "framework/modules/hardware_module.h"
+#include "framework/modules/module_mngr.h"
+
+namespace vorn {
+
+void GameStart::OnCreate() {
+    RegSubModule();
+    EntryHelper::Run();
+}
+
+void GameStart::RegSubModule() {
+    ModuleMngr::Register(HardwareModule::Instance());
+    ModuleMngr::Register(InputModule::Instance());
+}
+
+}  // namespace vorn

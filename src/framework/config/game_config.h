@@ -1,0 +1,87 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/singleton.h"
+
+namespace vorn {
+
+class Fields;
+
+/// Design units in one world unit, the measure in which ball speeds and cast lengths are given.
+inline constexpr float kWorldUnit = 960;
+
+/// Tuning and deployment settings. Each is a key of config/game.json under its own name.
+class GameConfig : public Singleton<GameConfig> {
+public:
+    /// Takes the keys of a file over the current values. Throws `DataError` for an unknown key or a bad value.
+    void Overlay(const std::filesystem::path& file);
+    void Read(Fields& fields);
+
+    /// World units a second.
+    float bulletSpeed = 1;
+    /// After `time1` seconds of shooting, with fewer than `bulletNum1` balls in flight, they go `speedRatio1` as fast.
+    float time1 = 4;
+    float time2 = 10;
+    float speedRatio1 = 1.5f;
+    float speedRatio2 = 2.5f;
+    int bulletNum1 = 15;
+    int bulletNum2 = 5;
+    /// Hundredths of a second between two balls.
+    float emit100Time = 1;
+    float cellEnterTime = 0.5f;
+    float cellGoDownTime = 0.5f;
+    int lightningCount = 4;
+    int fissionRowBeg = 1;
+    int fissionRowEnd = 9;
+    int fissionCount = 1;
+    /// The level that the battle test scene plays, or -1.
+    int tryLevelIdx = -1;
+    /// The bounces of the plain and the gold aim line, and how much of their last segment is drawn.
+    int aimReflectStep = 1;
+    float aimPrecentage = 0.3f;
+    int glodReflectStep = 3;
+    float glodPrecentage = 0.5f;
+
+    std::string baseLoginUrl;
+    std::string baseGameUrl;
+    std::string QaLoginUrl;
+    std::string QaGameUrl;
+    std::string PublishLoginUrl;
+    std::string PublishGameUrl;
+    bool BUsePublishUrl = false;
+    bool BUseQaUrl = false;
+    bool bUseAccountBook = false;
+    int gameId = 0;
+    /// Levels whose win may ask for a rating.
+    std::vector<int> ShouldRateLevel;
+
+    /// Shows the GM button and lets the function keys through.
+    bool developer = false;
+    /// Two capital letters; empty for the locale's.
+    std::string country;
+    /// Empty for a random one that is kept in the profile.
+    std::string deviceId;
+
+    const std::string& _baseLoginUrl() const { return Choose(PublishLoginUrl, QaLoginUrl, baseLoginUrl); }
+    const std::string& _baseGameUrl() const { return Choose(PublishGameUrl, QaGameUrl, baseGameUrl); }
+    bool _bUseAccountBook() const { return bUseAccountBook; }
+    int _gameId() const { return gameId; }
+    float emitInterval() const { return emit100Time * 0.01f; }
+
+private:
+    friend Singleton;
+    GameConfig() = default;
+
+    const std::string& Choose(const std::string& publish, const std::string& qa, const std::string& base) const {
+        if (BUsePublishUrl) return publish;
+        return BUseQaUrl ? qa : base;
+    }
+
+    void ReadTuning(Fields& fields);
+    void ReadServers(Fields& fields);
+    void ReadDevice(Fields& fields);
+};
+
+}  // namespace vorn
