@@ -14,9 +14,9 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path folder = argv[1];
         for (const Effect& effect : Effects()) {
-            effect.make().Trim().Normalise(kPeak).Save(folder / (std::string(effect.id) + ".raw"));
+            effect.make().Trim().Normalise(kPeak).Save(folder / (std::string(effect.id) + ".wav"));
         }
-        Music().Normalise(kPeak).Save(folder / "yy01.raw");
+        Music().Normalise(kPeak).Save(folder / "yy01.wav");
     } catch (const std::exception& error) {
         std::cerr << "vorn-sound: " << error.what() << '\n';
         return 1;

@@ -126,11 +126,27 @@ void Track::Save(const std::filesystem::path& file) const {
     std::ofstream out;
     out.exceptions(std::ios::failbit | std::ios::badbit);
     out.open(file, std::ios::binary);
+    const auto put = [&](long value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i)));
+    };
+
+    constexpr int kFrameBytes = 4;
+    const long dataBytes = std::ssize(mFrames) * kFrameBytes;
+    out << "RIFF";
+    put(36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    put(16, 4);  // the size of the fields up to "data"
+    put(1, 2);   // plain samples
+    put(2, 2);   // channels
+    put(kRate, 4);
+    put(kRate * kFrameBytes, 4);
+    put(kFrameBytes, 2);
+    put(16, 2);  // bits in a sample
+    out << "data";
+    put(dataBytes, 4);
     for (const glm::vec2 frame : mFrames) {
-        for (const float sample : {frame.x, frame.y}) {
-            const long value = std::lround(sample * INT16_MAX);
-            out.put(static_cast<char>(value & 0xff)).put(static_cast<char>(value >> 8));
-        }
+        put(std::lround(frame.x * INT16_MAX), 2);
+        put(std::lround(frame.y * INT16_MAX), 2);
     }
     out.close();
 }

@@ -28,7 +28,7 @@ public:
 
     Track& Normalise(float peak);
 
-    /// As 16-bit stereo samples without a header.
+    /// As a 16-bit WAV file.
     void Save(const std::filesystem::path& file) const;
 
 private:

@@ -36,7 +36,7 @@ std::string ReadOnlyUri(const fs::path& file) {
 
 void CheckWhole(SQLite::Database& database, const fs::path& file) {
     const std::string verdict = database.execAndGet("PRAGMA integrity_check(1)").getString();
-    if (verdict != "ok") throw DamagedPrefFile(verdict);
+    if (verdict != "ok") throw DamagedPrefFile(verdict.substr(verdict.rfind('\n') + 1));
     // SQLite fills a cut page with zeros and carries on.
     const auto pageSize = database.execAndGet("PRAGMA page_size").getUInt();
     if (!HasLog(file) && fs::file_size(file) % pageSize != 0) throw DamagedPrefFile("its last page is cut short");
