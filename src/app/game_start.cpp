@@ -4,6 +4,7 @@
 #include "framework/modules/entry_helper.h"
 #include "framework/modules/hardware_module.h"
 #include "framework/modules/module_mngr.h"
+#include "framework/resources/res_mngr.h"
 
 namespace vorn {
 
@@ -14,6 +15,7 @@ void GameStart::OnCreate() {
 
 void GameStart::RegSubModule() {
     ModuleMngr::Register(HardwareModule::Instance());
+    ModuleMngr::Register(ResMngr::Instance());
     ModuleMngr::Register(InputModule::Instance());
 }
 

@@ -2,6 +2,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/singleton.h"
 
@@ -12,7 +13,7 @@ class Notices : public Singleton<Notices> {
 public:
     /// `text` is a whole English sentence, for it may have to show before any asset can be read.
     /// It also serves as a text id once the translations are there.
-    void Post(std::string text) { mWaiting.push_back(std::move(text)); }
+    void Post(std::string_view text) { mWaiting.emplace_back(text); }
 
     std::optional<std::string> Take() {
         if (mWaiting.empty()) return std::nullopt;

@@ -72,6 +72,7 @@ void GameConfig::ReadServers(Fields& fields) {
 void GameConfig::ReadDevice(Fields& fields) {
     fields("developer", developer);
     fields("deviceId", deviceId);
+    fields.Enum("resources", resources, {"archives", "folder"});
     if (const auto field = fields.Find("country")) {
         country = field->As<std::string>();
         for (char& letter : country) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

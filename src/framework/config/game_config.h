@@ -12,6 +12,9 @@ class Fields;
 /// Design units in one world unit, the measure in which ball speeds and cast lengths are given.
 inline constexpr float kWorldUnit = 960;
 
+/// Where assets come from: the archives, the same files loose, or, for a tool that sets it, nowhere.
+enum class ResBackEnd { Archives, Folder, Editor };
+
 /// Tuning and deployment settings. Each is a key of config/game.json under its own name.
 class GameConfig : public Singleton<GameConfig> {
 public:
@@ -63,6 +66,8 @@ public:
     std::string country;
     /// Empty for a random one that is kept in the profile.
     std::string deviceId;
+    /// "archives" or "folder".
+    ResBackEnd resources = ResBackEnd::Archives;
 
     const std::string& _baseLoginUrl() const { return Choose(PublishLoginUrl, QaLoginUrl, baseLoginUrl); }
     const std::string& _baseGameUrl() const { return Choose(PublishGameUrl, QaGameUrl, baseGameUrl); }

@@ -1,5 +1,9 @@
 #include "framework/helpers/helper.h"
 
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "framework/resources/res_mngr.h"
+
 namespace vorn::Helper {
 namespace {
 
@@ -10,6 +14,11 @@ float PositiveDegrees(float radians) {
 }
 
 }  // namespace
+
+Node* InstancePrefab(const std::string& path, Node* root) {
+    const AssetPtr<Template> prefab = ResMngr::LoadAsset<Template>(path);
+    return prefab ? prefab->Instantiate(root ? *root : Scene::Root()) : nullptr;
+}
 
 Vec2 Angle2Vec(float angle) {
     return {std::cos(angle * kRadiansPerDegree), std::sin(angle * kRadiansPerDegree)};

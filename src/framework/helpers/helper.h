@@ -1,10 +1,15 @@
 #pragma once
 #include <list>
+#include <string>
 #include <vector>
 
 #include "engine/core/math.h"
 
-/// Walks that survive changes to their list, and angles in degrees.
+namespace vorn {
+class Node;
+}
+
+/// Walks that survive changes to their list, copies of templates, and angles in degrees.
 namespace vorn::Helper {
 
 /// Reads the length anew at each step, so `action` may add elements.
@@ -23,6 +28,9 @@ template <class T, class F>
 void ForEach(std::list<T>& list, F&& action) {
     ForEachNode(list, [&](auto node) { action(*node); });
 }
+
+/// A copy of the template at `path`, under `root` or else at the top of the scene. Null if there is no such template.
+Node* InstancePrefab(const std::string& path, Node* root = nullptr);
 
 Vec2 Angle2Vec(float angle);
 /// In [0, 360).
