@@ -16,7 +16,7 @@ struct Audio::Entry : Trackable {
     /// Tells its voices from the others in the mixer.
     int group = 0;
     /// By pitch.
-    std::map<int, Mixer::Samples> decoded;
+    std::map<float, Mixer::Samples> decoded;
     size_t pitchIndex = 0;
     double nextPlayTime = std::numeric_limits<double>::lowest();
     int plays = 0;
@@ -100,7 +100,7 @@ void Audio::StartSound(Entry& entry) {
     if (mMixer) {
         // Cutting an older one off instead would click.
         if (item.maxInstances > 0 && mMixer->CountPlaying(entry.group) >= item.maxInstances) return;
-        const int pitch = NextPitch(entry);
+        const float pitch = NextPitch(entry);
         if (!entry.decoded.contains(pitch)) entry.decoded.emplace(pitch, mMixer->Decode(item.clip->Bytes(), pitch));
         mMixer->Play(entry.decoded.at(pitch), entry.group, item.volume, item.loop);
     }
@@ -114,8 +114,8 @@ void Audio::StartMusic(Entry& entry) {
     ++entry.plays;
 }
 
-int Audio::NextPitch(Entry& entry) {
-    const std::vector<int>& pitches = entry.item.pitches;
+float Audio::NextPitch(Entry& entry) {
+    const std::vector<float>& pitches = entry.item.pitches;
     if (pitches.size() > 1)
         entry.pitchIndex = (entry.pitchIndex + 1 + mRandom() % (pitches.size() - 1)) % pitches.size();
     return pitches.empty() ? 0 : pitches[entry.pitchIndex];

@@ -27,7 +27,7 @@ struct AudioItem {
     int maxInstances = 0;
     bool loop = false;
     /// Semitones above the clip's own pitch. Each play as a sound picks one, never the same twice running.
-    std::vector<int> pitches;
+    std::vector<float> pitches;
 };
 
 /// Plays named items, as sounds or as the one music track. Without an open device it does all the same in silence,
@@ -71,7 +71,7 @@ private:
     void TryStart(Entry& entry, Start start);
     void StartSound(Entry& entry);
     void StartMusic(Entry& entry);
-    int NextPitch(Entry& entry);
+    float NextPitch(Entry& entry);
 
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> mEntries;
     const Entry* mMusic = nullptr;

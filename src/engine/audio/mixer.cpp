@@ -63,7 +63,7 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mixer::Samples Mixer::Decode(std::string_view file, int semitones) const {
+Mixer::Samples Mixer::Decode(std::string_view file, float semitones) const {
     const std::unique_ptr<Mix_Chunk, Free> chunk(Mix_LoadWAV_RW(Reader(file), SDL_TRUE));
     if (!chunk) Fail();
 
