@@ -1,0 +1,50 @@
+#include "data/levels/level_data.h"
+
+#include "engine/core/fields.h"
+
+namespace vorn {
+namespace {
+
+/// By number or by name; `names` are in the order of the values.
+template <class E>
+void ReadKind(Fields& fields, std::string_view key, E& kind, std::initializer_list<std::string_view> names) {
+    const auto field = fields.Find(key);
+    if (!field) return;
+    const int number = field->IsString() ? static_cast<int>(field->OneOf(names)) : field->As<int>();
+    if (number < 0 || number >= std::ssize(names)) field->Fail("there is no such kind");
+    kind = static_cast<E>(number);
+}
+
+void ReadCount(Fields& fields, std::string_view key, int& count) {
+    fields(key, count);
+    if (count < 0) fields.Find(key)->Fail("must not be negative");
+}
+
+}  // namespace
+
+void BlockData::Read(Fields& fields) {
+    ReadKind(fields, "mBlockType", mBlockType,
+             {"None", "Normal", "Iron", "Triangle", "Door", "Door_Nail", "CoverIce", "ContainIce", "AddBall",
+              "ContainBall", "Bomb", "Laser", "Scatter", "Pirsm", "Lightning", "Fission", "Gold"});
+    ReadKind(fields, "mDirType", mDirType,
+             {"None", "LD", "L", "LU", "U", "RU", "R", "RD", "D", "Horizontal", "Vertical", "Cross", "Around"});
+    fields("bOpen", bOpen);
+    fields("mHp", mHp);
+    fields("mIceValue", mIceValue);
+    fields("mBallValue", mBallValue);
+}
+
+LevelData LevelData::Parse(std::string file, std::string_view json) {
+    return Document(std::move(file), json).Root().As<LevelData>();
+}
+
+void LevelData::Read(Fields& fields) {
+    fields("mLevel", mLevel);
+    ReadCount(fields, "mStartRow", mStartRow);
+    ReadCount(fields, "mStartBallCount", mStartBallCount);
+    fields("mSpeedRatio", mSpeedRatio);
+    fields("mNextBallDelayRatio", mNextBallDelayRatio);
+    fields("mBlockDatas", mBlockDatas);
+}
+
+}  // namespace vorn

@@ -1,0 +1,96 @@
+#include "data/player/global_data.h"
+
+#include "data/actions/actions.h"
+#include "data/player/player_key.h"
+#include "data/ports.h"
+#include "data/rules/common_tools.h"
+#include "engine/core/log.h"
+#include "engine/core/notice.h"
+#include "engine/storage/prefs.h"
+#include "framework/config/game_config.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kStarterProps = 2;
+
+bool UsesAccountBook() {
+    return GameConfig::Instance().bUseAccountBook;
+}
+
+/// Under the first free key. The same text met again, as after a start that saved nothing, is kept once.
+std::string SetAside(const std::string& damaged) {
+    for (int number = 1;; ++number) {
+        std::string key = PlayerKey::DamagedRecord + std::to_string(number);
+        if (!Prefs::Instance().HasKey(key)) Prefs::Instance().SetString(key, damaged);
+        if (Prefs::Instance().GetString(key) == damaged) return key;
+    }
+}
+
+GameRecord ReadOrStartOver(const std::string& text) {
+    try {
+        if (!text.empty()) return GameRecord::FromJson(text);
+    } catch (const DataError& error) {
+        Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), SetAside(text));
+        Notices::Instance().Post("Your saved progress could not be read. A copy was kept, and a new game begins.");
+    }
+    return GlobalData::CreatNewRecord();
+}
+
+}  // namespace
+
+bool GlobalData::Init() {
+    ReadSettings();
+    return true;
+}
+
+void GlobalData::LateUpdate() {
+    if (std::exchange(isDataDirty, false)) SaveGameRecord();
+    if (std::exchange(isSettingDataDirty, false)) WriteSettings();
+}
+
+void GlobalData::LoadGameRecord() {
+    SetGameRecord(ReadOrStartOver(UsesAccountBook() ? DataPorts::Instance().accountBook.loadRecord()
+                                                    : Prefs::Instance().GetString(PlayerKey::Record)));
+}
+
+void GlobalData::SaveGameRecord() {
+    const std::string json = _GameRecord().ToJson();
+    Prefs::Instance().SetString(PlayerKey::Record, json);
+    if (UsesAccountBook()) DataPorts::Instance().accountBook.saveRecord(json);
+}
+
+GameRecord GlobalData::CreatNewRecord() {
+    GameRecord record;
+    record.ballData.emplace_back(kFirstBall);
+    for (const char* id : {PropId::Boom, PropId::Addball, PropId::Shield, PropId::SubOne}) {
+        record.propData.push_back({id, kStarterProps});
+    }
+    DataPorts::Instance().analytics.newPlayer();
+    return record;
+}
+
+void GlobalData::ClearData() {
+    SetGameRecord(CreatNewRecord());
+    SaveGameRecord();
+    Instance().bUseGoldLine = false;
+    Instance().currentBall = kFirstBall;
+    Prefs::Instance().SetInt(PlayerKey::SignTimes, 0);
+    Prefs::Instance().SetFloat(PlayerKey::LastSignTimes, 0);
+    Prefs::Instance().SetInt(PlayerKey::UseGoldLine, 0);
+    Prefs::Instance().SetString(PlayerKey::Curball, kFirstBall);
+}
+
+void GlobalData::SafeModifyValue(const std::function<void(GameRecord&)>& action) {
+    action(Instance().gameRecord);
+    Instance().isDataDirty = true;
+}
+
+void GlobalData::SendAction(ABDataBase&& action) {
+    if (!UsesAccountBook()) return;
+    action.coin = Coins();
+    action.items = AllProps();
+    DataPorts::Instance().accountBook.sendAction(action.Getkey(), CommonTools::Serialize(action));
+}
+
+}  // namespace vorn

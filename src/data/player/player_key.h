@@ -1,0 +1,24 @@
+#pragma once
+
+/// Keys of the preference store, with the type of their values. Both are a stored format.
+namespace vorn::PlayerKey {
+
+inline constexpr char Record[] = "vorn_Record";  ///< string
+/// Followed by 1, 2, ...: the texts of records that could not be read.
+inline constexpr char DamagedRecord[] = "vorn_Record_damaged_";
+
+inline constexpr char Sound[] = "sound";              ///< int, 1 is on
+inline constexpr char Music[] = "music";              ///< int, 1 is on
+inline constexpr char Curlan[] = "curlan";            ///< int, a `LanType`
+inline constexpr char Curball[] = "curball";          ///< string
+inline constexpr char UseGoldLine[] = "UseGoldLine";  ///< int, 1 is on
+
+inline constexpr char LevelPassStar[] = "LevelPassStar";    ///< int: stars just won, for the home page
+inline constexpr char SelectLevel[] = "SelectLevel";        ///< int: where the map opens
+inline constexpr char OpenBalls[] = "OpenBalls";            ///< string: new balls not yet looked at, joined by ","
+inline constexpr char SignTimes[] = "SignTimes";            ///< int: sign-ins made offline
+inline constexpr char LastSignTimes[] = "LastSignTimes";    ///< float: device ms of the last of them
+inline constexpr char PigRankShowDif[] = "PigRankShowDif";  ///< string: device ms until which the coin bank keeps quiet
+inline constexpr char GiftTimeChange[] = "GiftTimeChange";  ///< float: server ms at which the gift offer opened
+
+}  // namespace vorn::PlayerKey
