@@ -1,5 +1,7 @@
 #include "app/game_start.h"
 
+#include "data/player/global_data.h"
+#include "data/tables/table_manager.h"
 #include "framework/input/input_module.h"
 #include "framework/modules/entry_helper.h"
 #include "framework/modules/hardware_module.h"
@@ -17,6 +19,8 @@ void GameStart::RegSubModule() {
     ModuleMngr::Register(HardwareModule::Instance());
     ModuleMngr::Register(ResMngr::Instance());
     ModuleMngr::Register(InputModule::Instance());
+    ModuleMngr::Register(TableManager::Instance());
+    ModuleMngr::Register(GlobalData::Instance());
 }
 
 }  // namespace vorn

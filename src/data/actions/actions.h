@@ -29,12 +29,13 @@ struct ABAddCoinData : ABDataBase {
 /// Sent for every result, also one that changed nothing.
 struct ABLevelChangeData : ABDataBase {
     int level;  ///< counted from 0
-    int star;  ///< what the record gained
+    int star;   ///< what the record gained
     int score;  ///< likewise; may be negative
     std::span<const int> stars;
     std::span<const int> scores;
 
-    ABLevelChangeData(int index, int starGain, int scoreGain, const GameRecord& record) : level(index), star(starGain), score(scoreGain), stars(record.starData), scores(record.scoreData) {}
+    ABLevelChangeData(int index, int starGain, int scoreGain, const GameRecord& record)
+        : level(index), star(starGain), score(scoreGain), stars(record.starData), scores(record.scoreData) {}
     const char* Getkey() const override { return "levelChange"; }
     void Write(JsonWriter& out) const override;
 };
@@ -45,7 +46,8 @@ struct ABUnLockAchiData : ABDataBase {
     std::span<const AchiItem> allAchi;
     std::span<const std::string> ballData;
 
-    ABUnLockAchiData(std::string id, int claimed, const GameRecord& record) : achiId(std::move(id)), step(claimed), allAchi(record.achiData), ballData(record.ballData) {}
+    ABUnLockAchiData(std::string id, int claimed, const GameRecord& record)
+        : achiId(std::move(id)), step(claimed), allAchi(record.achiData), ballData(record.ballData) {}
     const char* Getkey() const override { return "unLockAchi"; }
     void Write(JsonWriter& out) const override;
 };
@@ -65,7 +67,11 @@ struct ABAchiStatisticsData : ABDataBase {
     int BallShootNum;
     int FirstPassNum;
 
-    explicit ABAchiStatisticsData(const GameRecord& record) : BrickNum(record.BrickNum), UsePropNum(record.UsePropNum), BallShootNum(record.BallShootNum), FirstPassNum(record.FirstPassNum) {}
+    explicit ABAchiStatisticsData(const GameRecord& record)
+        : BrickNum(record.BrickNum),
+          UsePropNum(record.UsePropNum),
+          BallShootNum(record.BallShootNum),
+          FirstPassNum(record.FirstPassNum) {}
     const char* Getkey() const override { return "achiStatistics"; }
     void Write(JsonWriter& out) const override;
 };

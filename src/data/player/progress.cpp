@@ -26,7 +26,8 @@ Item& FindOrAdd(std::vector<Item>& list, std::string Item::*key, const std::stri
 
 /// Stops at the ends of the range: a fortune must not wrap round into a debt.
 int Sum(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void Raise(DataEvt event) {

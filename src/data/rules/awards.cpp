@@ -39,10 +39,17 @@ void DispenseAward(std::string_view award, bool bmsg) {
         const Record_Prop* row = TableManager::GetProp(id);
         if (!row) continue;
         switch (row->Type) {
-            case PropType::Ball: GlobalData::AddBall(id, bmsg); break;
-            case PropType::Prop: GlobalData::AddProp(id, num); break;
-            case PropType::Coin: GlobalData::AddCoin(num, bmsg); break;
-            case PropType::ThreeLine: break;  // only ever bought with coins, on the spot
+            case PropType::Ball:
+                GlobalData::AddBall(id, bmsg);
+                break;
+            case PropType::Prop:
+                GlobalData::AddProp(id, num);
+                break;
+            case PropType::Coin:
+                GlobalData::AddCoin(num, bmsg);
+                break;
+            case PropType::ThreeLine:
+                break;  // only ever bought with coins, on the spot
         }
     }
 }

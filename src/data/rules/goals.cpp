@@ -19,12 +19,18 @@ constexpr int kGoalPerCell = 20;
 
 std::optional<int> Counter(AchiType type) {
     switch (type) {
-        case AchiType::BrickNum: return GlobalData::BrickNum();
-        case AchiType::UsePropNum: return GlobalData::UsePropNum();
-        case AchiType::PassLevelNum: return GlobalData::CurrentLevel() - 1;
-        case AchiType::BallShootNum: return GlobalData::BallShootNum();
-        case AchiType::AllStarNum: return GlobalData::StarsNum(kMaxStars);
-        case AchiType::FirstPassNum: return GlobalData::FirstPassNum();
+        case AchiType::BrickNum:
+            return GlobalData::BrickNum();
+        case AchiType::UsePropNum:
+            return GlobalData::UsePropNum();
+        case AchiType::PassLevelNum:
+            return GlobalData::CurrentLevel() - 1;
+        case AchiType::BallShootNum:
+            return GlobalData::BallShootNum();
+        case AchiType::AllStarNum:
+            return GlobalData::StarsNum(kMaxStars);
+        case AchiType::FirstPassNum:
+            return GlobalData::FirstPassNum();
     }
     return std::nullopt;
 }

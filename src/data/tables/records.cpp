@@ -20,7 +20,8 @@ void ReadPicture(Fields& fields, std::string_view key, std::string& name) {
     const auto field = fields.Find(key);
     if (!field) return;
     ReadValue(*field, name);
-    if (const auto* check = field->Options().checkReference) (*check)(Reference::Texture, "UI/UITexture/" + name, *field);
+    if (const auto* check = field->Options().checkReference)
+        (*check)(Reference::Texture, "UI/UITexture/" + name, *field);
 }
 
 }  // namespace
@@ -78,18 +79,30 @@ void Record_Language::Read(Fields& fields) {
 
 const std::string* Record_Language::In(LanType language) const {
     switch (language) {
-        case LanType::Chinese: return &Chinese;
-        case LanType::English: return &English;
-        case LanType::Deutsch: return &German;
-        case LanType::Chinese_Traditional: return &Chinese_Traditional;
-        case LanType::Francais: return &French;
-        case LanType::InItaliano: return &Italian;
-        case LanType::Portugues: return &Portuguese;
-        case LanType::Japanese: return &Japanese;
-        case LanType::Elespanol: return &Spanish;
-        case LanType::Korean: return &Korean;
-        case LanType::Russian: return &Russian;
-        case LanType::Bahasaindonesia: return &Indonesian;
+        case LanType::Chinese:
+            return &Chinese;
+        case LanType::English:
+            return &English;
+        case LanType::Deutsch:
+            return &German;
+        case LanType::Chinese_Traditional:
+            return &Chinese_Traditional;
+        case LanType::Francais:
+            return &French;
+        case LanType::InItaliano:
+            return &Italian;
+        case LanType::Portugues:
+            return &Portuguese;
+        case LanType::Japanese:
+            return &Japanese;
+        case LanType::Elespanol:
+            return &Spanish;
+        case LanType::Korean:
+            return &Korean;
+        case LanType::Russian:
+            return &Russian;
+        case LanType::Bahasaindonesia:
+            return &Indonesian;
     }
     return nullptr;
 }

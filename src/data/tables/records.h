@@ -20,9 +20,9 @@ struct Record_view : RecordBasic {
 
     std::string AssetPath;
     int PanelType = 0;
-    bool AutoDepth = false;  ///< placed above the other open views
+    bool AutoDepth = false;   ///< placed above the other open views
     bool bHideOther = false;  ///< hides the views below while shown
-    bool bBlue = false;  ///< blurs the background
+    bool bBlue = false;       ///< blurs the background
     std::string OpenMusic;
     std::string CloseMusic;
 
@@ -119,7 +119,7 @@ struct Record_Sound : RecordBasic {
     bool loop = false;
     int maxPlayingCount = 0;
     float MinTimeBetweenPlay = 0;  ///< seconds
-    std::vector<float> pitches;  ///< semitones to vary it by
+    std::vector<float> pitches;    ///< semitones to vary it by
 
     void Read(Fields& fields);
 };
@@ -136,7 +136,7 @@ struct Record_Shop : RecordBasic {
     std::string RewardEffect;
     std::string Flag;  ///< text id of the tag; may be empty
     std::string Award;
-    float Cost = 0;  ///< shown when the store gives no price
+    float Cost = 0;       ///< shown when the store gives no price
     std::string BuyType;  ///< "a/b", where b is the limit: 0, 1, 7, 30 or 365
     int TrackType = 0;
 
@@ -158,9 +158,9 @@ struct Record_Ball : RecordBasic {
 struct Record_Achi : RecordBasic {
     static constexpr std::string_view kName = "Achi";
 
-    std::string Icon;  ///< a texture in "UI/UITexture/"
-    std::string Flag;  ///< text id of the title
-    std::string Info;  ///< text id of the description
+    std::string Icon;   ///< a texture in "UI/UITexture/"
+    std::string Flag;   ///< text id of the title
+    std::string Info;   ///< text id of the description
     std::string Goals;  ///< ids of its steps, joined by ","
 
     void Read(Fields& fields);
@@ -182,7 +182,7 @@ struct Record_AchiGoal : RecordBasic {
 struct Record_StarAward : RecordBasic {
     static constexpr std::string_view kName = "StarAward";
 
-    int Dif = 0;  ///< stars counted by the earlier steps
+    int Dif = 0;   ///< stars counted by the earlier steps
     int Goal = 0;  ///< stars to collect in this one
     std::string Award;
 
