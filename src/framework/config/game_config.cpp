@@ -67,6 +67,8 @@ void GameConfig::ReadServers(Fields& fields) {
     fields("BUseQaUrl", BUseQaUrl);
     fields("bUseAccountBook", bUseAccountBook);
     fields("gameId", gameId);
+    fields("thirdPartyToken", thirdPartyToken);
+    fields("desKey", desKey);
 }
 
 void GameConfig::ReadDevice(Fields& fields) {

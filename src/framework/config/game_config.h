@@ -57,6 +57,10 @@ public:
     bool BUseQaUrl = false;
     bool bUseAccountBook = false;
     int gameId = 0;
+    /// What the game gives the account book in place of a third party's token.
+    std::string thirdPartyToken;
+    /// The crypto library's own DES key.
+    std::string desKey;
     /// Levels whose win may ask for a rating.
     std::vector<int> ShouldRateLevel;
 

@@ -1,0 +1,105 @@
+#include "server/vexl_sdk_handler.h"
+
+#include "data/player/global_data.h"
+#include "data/ports.h"
+#include "data/rules/common_tools.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "framework/config/game_config.h"
+#include "server/native/http_native.h"
+#include "server/network_manager.h"
+
+namespace vorn {
+namespace {
+
+using namespace Vexl;
+
+constexpr int kMaxHandles = 100;
+
+std::string AccountBookFile() {
+    const auto& profile = Device::Instance().profileFolder;
+    return profile.empty() ? ":memory:" : (profile / "account-book.db").string();
+}
+
+struct ThirdPartyLogin {
+    std::string token;
+    void Write(JsonWriter& out) const { out("token", token); }
+};
+
+void ConnectAccountBook() {
+    DataPorts::Instance().accountBook = {AbLoginNative::vexlablogin_saveStringRecord,
+                                         AbLoginNative::vexlablogin_loadStringRecord, AbNative::vexlab_httpAb};
+}
+
+}  // namespace
+
+void VexlSdkHandler::onStart(const std::string& deviceID) {
+    if (IsStarted()) return;
+    EMgrState = EManagerState::MgrState_Inited;
+    MainRecvQueue = CoreNative::vexlcore_getMainRecvQueue();
+    CoreNative::vexlcore_init("vorn", *this, kMaxHandles);
+
+    HttpNative::vexlhttp_install();
+    HttpNative::vexlhttp_addHeader(HttpNative::EHttpType::HTTP_POST, "Content-Type", "application/json");
+
+    const GameConfig& config = GameConfig::Instance();
+    AbLoginNative::vexlablogin_install(*this, false);
+    AbLoginNative::vexlablogin_setStorageFile(AccountBookFile());
+    AbLoginNative::vexlablogin_setSyncUrl(config._baseLoginUrl(), config._baseGameUrl(), "qztvorn");
+    AbLoginNative::vexlablogin_setNecessaryHeaders(config._gameId(), "gp", deviceID);
+    AbNative::vexlab_install(*this);
+    ConnectAccountBook();
+}
+
+int VexlSdkHandler::quicklogin() {
+    return AbLoginNative::vexlablogin_quickLogin();
+}
+
+void VexlSdkHandler::onUpdate() {
+    if (IsStarted()) CoreNative::vexlcore_tick(0);
+}
+
+void VexlSdkHandler::onAppPause(bool isPause) {
+    if (IsStarted()) isPause ? CoreNative::vexlcore_pause() : CoreNative::vexlcore_resume();
+}
+
+void VexlSdkHandler::onAppQuit() {
+    if (!IsStarted()) return;
+    AbLoginNative::vexlablogin_uninstalls();
+    AbNative::vexlab_uninstalls();
+    HttpNative::vexlhttp_uninstalls();
+    CoreNative::vexlcore_destroy();
+    EMgrState = EManagerState::MgrState_Uninited;
+}
+
+void VexlSdkHandler::OnReportTolmi(const std::string& table, const std::string& data) {
+    Log::Info("=== Tolmi, table = {}, data = {}", table, data);
+}
+
+void VexlSdkHandler::OnOutSync(AbNative::eErrCode outSyncCode, const std::string& outSyncToken) {
+    NetworkManager::Instance().DataOutSync(outSyncCode, outSyncToken);
+}
+
+std::string VexlSdkHandler::AsInitAbRecord() {
+    return GlobalData::CreatNewRecord().ToJson();
+}
+
+void VexlSdkHandler::AfterLoginSuc(const std::string& userId, const std::string& token, const std::string& scene, int) {
+    NetworkManager::Instance().LoginResult(true, userId, token, scene);
+}
+
+void VexlSdkHandler::AfterLoginFail(const std::string& userId) {
+    NetworkManager::Instance().LoginResult(false, userId, "", "");
+}
+
+void VexlSdkHandler::Login3rd(int) {
+    AbLoginNative::vexlablogin_afterGet3rdLoginData(
+        CommonTools::Serialize(ThirdPartyLogin{GameConfig::Instance().thirdPartyToken}));
+}
+
+void VexlSdkHandler::FetchUserInfo3rd(int) {
+    AbLoginNative::vexlablogin_afterFetch3rdUserInfo(
+        R"({"id":"other_id_111", "name":"other_name_111", "AvatarImageUrl":"url"})");
+}
+
+}  // namespace vorn

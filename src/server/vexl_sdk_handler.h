@@ -1,0 +1,55 @@
+#pragma once
+#include <string>
+
+#include "engine/core/singleton.h"
+#include "server/native/ab_login_native.h"
+#include "server/native/ab_native.h"
+#include "server/native/core_native.h"
+
+namespace vorn {
+
+/// Starts, ticks and stops the native core, HTTP client and account book, and answers their callbacks.
+/// Until `onStart` it does nothing, and no library is opened.
+class VexlSdkHandler : public Singleton<VexlSdkHandler>,
+                       public Vexl::CoreNative::Listener,
+                       public Vexl::AbNative::Listener,
+                       public Vexl::AbLoginNative::Listener {
+public:
+    enum class EManagerState { MgrState_Uninited, MgrState_Inited };
+
+    ~VexlSdkHandler() override { onAppQuit(); }
+
+    /// From here on the player's data saves to the account book, loads from it and sends it its actions.
+    void onStart(const std::string& deviceID);
+    /// Every login result, reply and notice is delivered inside this call.
+    void onUpdate();
+    void onAppPause(bool isPause);
+    void onAppQuit();
+    /// Negative if the library cannot be asked; no result will come then.
+    static int quicklogin();
+
+    bool IsStarted() const { return EMgrState == EManagerState::MgrState_Inited; }
+    /// The receive queue that `onUpdate` empties.
+    const std::string& MainQueue() const { return MainRecvQueue; }
+
+private:
+    friend Singleton;
+    VexlSdkHandler() = default;
+
+    void OnReportTolmi(const std::string& table, const std::string& data) override;
+    void OnOutSync(Vexl::AbNative::eErrCode outSyncCode, const std::string& outSyncToken) override;
+    std::string AsInitAbRecord() override;
+    using Vexl::AbLoginNative::Listener::LocalRecord2AbRecord;
+    std::string LocalRecord2AbRecord(const std::string& local) override { return local; }
+    std::string AbRecord2LocalRecord(const std::string& ab) override { return ab; }
+    void AfterLoginSuc(const std::string& userId, const std::string& token, const std::string& scene,
+                       int type) override;
+    void AfterLoginFail(const std::string& userId) override;
+    void Login3rd(int udidType) override;
+    void FetchUserInfo3rd(int udidType) override;
+
+    EManagerState EMgrState = EManagerState::MgrState_Uninited;
+    std::string MainRecvQueue;
+};
+
+}  // namespace vorn
