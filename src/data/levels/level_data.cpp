@@ -5,14 +5,12 @@
 namespace vorn {
 namespace {
 
-/// By number or by name; `names` are in the order of the values.
+/// By name, where `names` are in the order of the values, or by number. The battle takes an unknown number for none.
 template <class E>
 void ReadKind(Fields& fields, std::string_view key, E& kind, std::initializer_list<std::string_view> names) {
     const auto field = fields.Find(key);
     if (!field) return;
-    const int number = field->IsString() ? static_cast<int>(field->OneOf(names)) : field->As<int>();
-    if (number < 0 || number >= std::ssize(names)) field->Fail("there is no such kind");
-    kind = static_cast<E>(number);
+    kind = field->IsString() ? static_cast<E>(field->OneOf(names)) : field->As<E>();
 }
 
 void ReadCount(Fields& fields, std::string_view key, int& count) {
