@@ -5,6 +5,7 @@
 #include "data/tables/table_manager.h"
 #include "engine/storage/prefs.h"
 #include "framework/config/game_config.h"
+#include "framework/resources/res_mngr.h"
 #include "support/engine_test.h"
 
 namespace vorn {
@@ -15,6 +16,7 @@ protected:
     using Journal = std::vector<std::string>;
 
     DataTest() {
+        ResMngr::Instance().Init();
         TableManager::Instance().Init();
         GlobalData::LoadData();
         ConnectPorts();
@@ -24,9 +26,11 @@ protected:
         Hear(DataEvt::BallChange, "BallChange");
         Hear(DataEvt::AchiChange, "AchiChange");
         Hear(DataEvt::BuyChange, "BuyChange");
-        mObserver.BindEvtN(DataEvt::LevelFirstPass, {this, [this](const EvtArgs& args) {
-            mJournal.push_back(fmt::format("LevelFirstPass {} {}", args.Get<int>(0), args.Get<int>(1)));
-        }});
+        mObserver.BindEvtN(
+            DataEvt::LevelFirstPass,
+            {this, [this](const EvtArgs& args) {
+                 mJournal.push_back(fmt::format("LevelFirstPass {} {}", args.Get<int>(0), args.Get<int>(1)));
+             }});
         GlobalData::Instance().subject.Register(mObserver);
     }
 
