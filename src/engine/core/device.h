@@ -13,6 +13,8 @@ public:
     /// The grid of screen pixels laid over the picture, from its bottom left. Touches are reported in it;
     /// the picture itself is always drawn as finely as the window allows.
     glm::ivec2 resolution{540, 960};
+    /// Design units by which the visible area reaches below the picture, for a banner. Screen y is negative there.
+    float bottomStrip = 0;
     float dotsPerInch = 96;
     std::string model = "Desktop";
     int processorCount;
