@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "framework/modules/sub_module.h"
+#include "framework/modules/module.h"
 
 namespace vorn {
 
