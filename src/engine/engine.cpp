@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/widgets/ui_input.h"
 
 namespace vorn {
 
@@ -20,6 +21,7 @@ Engine::~Engine() {
 void Engine::RunFrame(double realSeconds) {
     Time::BeginFrame(realSeconds);
     Input::Instance().BeginFrame();
+    UiInput::Instance().RunFrame();
     Scene::Instance().RunFrame();
     Prefs::Instance().Commit();
 }

@@ -26,6 +26,15 @@ inline float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+/// The unit vector at an angle, counter-clockwise from the right, and the way back.
+inline Vec2 UnitAt(float degrees) {
+    return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
+}
+
+inline float DegreesOf(Vec2 v) {
+    return std::atan2(v.y, v.x) / kRadiansPerDegree;
+}
+
 struct Rect {
     Vec2 min{0};
     Vec2 max{0};

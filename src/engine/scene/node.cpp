@@ -126,11 +126,13 @@ void Node::MarkMoved() {
     }
 }
 
+Affine Node::Local() const {
+    const Vec2 axis = mRotation == 0 ? Vec2(1, 0) : UnitAt(mRotation);
+    return {axis * mScale.x, Vec2(-axis.y, axis.x) * mScale.y, mPosition};
+}
+
 void Node::RefreshWorld() const {
-    const float angle = mRotation * kRadiansPerDegree;
-    const Vec2 axis = angle == 0 ? Vec2(1, 0) : Vec2(std::cos(angle), std::sin(angle));
-    const Affine local{axis * mScale.x, Vec2(-axis.y, axis.x) * mScale.y, mPosition};
-    mWorld = mParent ? mParent->World() * local : local;
+    mWorld = mParent ? mParent->World() * Local() : Local();
     mMoved = false;
 }
 

@@ -76,6 +76,8 @@ public:
     void SetScale(float scale) { SetScale(Vec2(scale)); }
     void SetRotation(float degrees) { Move(mRotation, degrees); }
 
+    /// From this node's own frame to its parent's.
+    Affine Local() const;
     /// From this node's own frame to the scene's.
     const Affine& World() const {
         if (mMoved) RefreshWorld();
