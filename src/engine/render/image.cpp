@@ -53,6 +53,10 @@ void Image::SavePng(const std::filesystem::path& file) const {
     }
 }
 
+void Image::Fill(Pixel pixel) {
+    std::ranges::fill(mPixels, pixel);
+}
+
 Image Image::Halved() const {
     Image half((mSize + 1) / 2);
     for (int y = 0; y < half.mSize.y; ++y) {

@@ -31,6 +31,7 @@ public:
     const Pixel* Row(int y) const { return mPixels.data() + static_cast<ptrdiff_t>(y) * mSize.x; }
     Pixel At(int x, int y) const { return Row(y)[x]; }
 
+    void Fill(Pixel pixel);
     /// Half as wide and high, rounded up. Colours count by their alpha, so no dark fringe creeps in.
     Image Halved() const;
     /// Gives transparent pixels the colour of a visible neighbour, for filtering mixes the two.

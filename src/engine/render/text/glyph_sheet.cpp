@@ -81,7 +81,7 @@ GlyphSheet::Entry GlyphSheet::Place(const GlyphBitmap& bitmap) {
 }
 
 void GlyphSheet::Clear() {
-    std::fill(mImage.Row(0), mImage.Row(mImage.Size().y), kClear);
+    mImage.Fill(kClear);
     for (int y = 0; y < kWhiteSide; ++y) std::fill_n(mImage.Row(y), kWhiteSide, ToPixel({}));
     mEntries.clear();
     mShelfHeight = kWhiteSide + 1;

@@ -1,0 +1,103 @@
+#include "engine/window/display.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/log.h"
+#include "engine/render/paint/gpu_painter.h"
+
+namespace vorn {
+namespace {
+
+constexpr glm::ivec2 kSmallestSize{180, 320};
+/// Room for the title bar and the frame, whose sizes are not known before the window is there.
+constexpr int kDecorationHeight = 64;
+
+[[noreturn]] void FailToOpen(std::string_view reason) {
+    throw std::runtime_error(fmt::format("Cannot open a window: {}", reason));
+}
+
+std::string_view HintValue(const char* name) {
+    const char* value = SDL_GetHint(name);
+    return value ? value : "";
+}
+
+glm::ivec2 TallestSize() {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kDesignSize / 2.f;
+    const int steps = std::min(desktop.w / 9, (desktop.h - kDecorationHeight) / 16);
+    return glm::max(steps * glm::ivec2(9, 16), kSmallestSize);
+}
+
+SdlPointer<SDL_Renderer> OpenGraphicsCard(SDL_Window* window) {
+    if (HintValue(SDL_HINT_RENDER_DRIVER) == "software") return nullptr;
+    constexpr Uint32 kNeeded = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    return SdlPointer<SDL_Renderer>(SDL_CreateRenderer(window, -1, kNeeded | SDL_RENDERER_PRESENTVSYNC));
+}
+
+}  // namespace
+
+Display::VideoSystem::VideoSystem() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+
+    // With no desktop SDL falls back on a window that nobody sees, which only makes sense when it was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && HintValue(SDL_HINT_VIDEODRIVER).empty()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        FailToOpen("there is no desktop (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    }
+    // X11 takes pixels as they are. Left to itself, SDL would load all of OpenGL just to copy them.
+    if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+Display::VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Display::Display(const std::string& title, std::optional<glm::ivec2> size) {
+    const glm::ivec2 points = size ? *size : TallestSize();
+    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!mWindow) FailToOpen(SDL_GetError());
+    mRenderer = OpenGraphicsCard(mWindow.get());
+    if (mRenderer) mGpuPainter = MakeGpuPainter(*mRenderer);
+    Log::Info("Drawing {} x {} {}", points.x, points.y, mRenderer ? "on the graphics card" : "in software");
+
+    const glm::ivec2 smallest = glm::min(points, kSmallestSize);
+    SDL_SetWindowMinimumSize(mWindow.get(), smallest.x, smallest.y);
+    SDL_ShowWindow(mWindow.get());
+}
+
+glm::ivec2 Display::SizeInPoints() const {
+    glm::ivec2 size{0};
+    SDL_GetWindowSize(mWindow.get(), &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Display::SizeInPixels() const {
+    glm::ivec2 size = SizeInPoints();
+    if (mRenderer) SDL_GetRendererOutputSize(mRenderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void Display::Show(const DrawList& list, GlyphSheet& glyphs, const Viewport& viewport) {
+    if (mGpuPainter) {
+        mGpuPainter->Paint(list, glyphs, viewport);
+        SDL_RenderPresent(mRenderer.get());
+        return;
+    }
+    mSoftwarePainter.Paint(list, glyphs, viewport);
+    const SdlPointer<SDL_Surface> picture = SurfaceOver(mSoftwarePainter.Screen());
+    SDL_SetSurfaceBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(picture.get(), nullptr, SDL_GetWindowSurface(mWindow.get()), nullptr);
+    SDL_UpdateWindowSurface(mWindow.get());
+}
+
+}  // namespace vorn
