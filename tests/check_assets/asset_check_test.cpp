@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/tables/table_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/node.h"
 #include "support/temp_folder.h"
@@ -31,11 +32,12 @@ VORN_COMPONENT(Namer);
 class AssetCheckTest : public testing::Test {
 protected:
     AssetCheckTest() {
+        for (const auto& table : TableManager::CreateTables()) mResources.Write(table->AssetPath() + ".asset", "[]");
         mResources.Write("UI/UIAtlas/Main.asset", R"({"sprites": {"Slab": {}}})");
         mResources.Write("UI/UITexture/Cup.png", "");
         mResources.Write("Sound/hit.mp3", "");
         mResources.Write("TableConfige/Table_Sound.asset", R"([{"ID": "Hit", "AssetPath": "Sound/hit"}])");
-        mResources.Write("TableConfige/Table_Language.asset", R"([{"ID": "Ok", "English": "OK", "Korean": "확인"}])");
+        mResources.Write("TableConfige/Table_Language.asset", R"([{"ID": "Ok", "English": "OK\n", "Korean": "확인"}])");
     }
 
     std::vector<std::string> CheckWith(const std::string& path, std::string_view content) const {
@@ -75,6 +77,17 @@ TEST_F(AssetCheckTest, EveryNameInATableMustExistUnlessItIsEmpty) {
                                                                {"ID": "2", "Icon": "Slab", "Flag": "Lost"}])"),
                 ElementsAre(R"(Table_Achi: [1].Icon: there is no texture "UI/UITexture/Slab")",
                             R"(Table_Achi: [1].Flag: there is no text "Lost")"));
+}
+
+TEST_F(AssetCheckTest, ATableMayHaveOnlyTheColumnsOfItsRows) {
+    EXPECT_THAT(CheckWith("TableConfige/Table_Sign.asset", R"([{"ID": "1", "Adward": ""}])"),
+                ElementsAre("Table_Sign: [0].Adward: unknown key"));
+}
+
+TEST_F(AssetCheckTest, ACharacterThatNoFontHasIsReported) {
+    EXPECT_THAT(
+        CheckWith("TableConfige/Table_Language.asset", R"([{"ID": "Ok", "Russian": "Да", "French": "\u0e01"}])"),
+        ElementsAre("Table_Language: [0].French: no font has U+0E01, in the text \"Ok\""));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <map>
 #include <set>
 
+#include "data/tables/table_manager.h"
+#include "engine/render/text/font.h"
+#include "engine/render/text/text_layout.h"
 #include "engine/scene/template.h"
 #include "pack/atlas.h"
 #include "pack/files.h"
@@ -14,72 +17,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a name can stand for. Only tables name the last two.
-enum class Kind { Sprite, Texture, Template, Sound, TextId, Clip, LevelFile };
-
-/// A table column that names something, unless it is empty.
-struct Column {
-    std::string_view table;
-    std::string_view name;
-    Kind kind;
-    std::string_view prefix = "";
-};
-
-constexpr Column kColumns[] = {
-    {"Table_view", "AssetPath", Kind::Template},
-    {"Table_Prop", "Icon", Kind::Sprite},
-    {"Table_Prop", "AwardIcon", Kind::Sprite},
-    {"Table_Level", "DataPath", Kind::LevelFile},
-    {"Table_LevelGroup", "IconFlag", Kind::Sprite},
-    {"Table_LevelGroup", "IconFlag", Kind::Texture, "UI/UITexture/"},
-    {"Table_Sound", "AssetPath", Kind::Clip},
-    {"Table_Shop", "AssetPath", Kind::Template},
-    {"Table_Shop", "Effect", Kind::Template},
-    {"Table_Shop", "RewardEffect", Kind::Template},
-    {"Table_Shop", "Flag", Kind::TextId},
-    {"Table_Ball", "Icon", Kind::Sprite},
-    {"Table_Achi", "Icon", Kind::Texture, "UI/UITexture/"},
-    {"Table_Achi", "Flag", Kind::TextId},
-    {"Table_Achi", "Info", Kind::TextId},
-    {"Table_Des", "Icon", Kind::Sprite},
-    {"Table_Des", "Info", Kind::TextId},
-    {"Table_Gift", "Icon", Kind::Sprite},
-    {"Table_Gift", "LanText", Kind::TextId},
-};
-
-Kind KindOf(Reference reference) {
-    switch (reference) {
-        case Reference::Sprite:
-            return Kind::Sprite;
-        case Reference::Texture:
-            return Kind::Texture;
-        case Reference::Template:
-            return Kind::Template;
-        case Reference::Sound:
-            return Kind::Sound;
-        case Reference::TextId:
-            break;
-    }
-    return Kind::TextId;
+std::string RowId(const Field& row) {
+    std::string id;
+    Fields(row).Require("ID", id);
+    return id;
 }
 
 class AssetCheck {
 public:
     explicit AssetCheck(fs::path resources) : mResources(std::move(resources)) {
         mKnown = {
-            {Kind::Sprite, {"sprite", SpriteNames()}},
-            {Kind::Texture, {"texture", FileNames(".png")}},
-            {Kind::Template, {"template", FileNames(".prefab")}},
-            {Kind::Sound, {"sound", RowIds("Table_Sound")}},
-            {Kind::TextId, {"text", RowIds("Table_Language")}},
-            {Kind::Clip, {"sound file", FileNames(".mp3")}},
-            {Kind::LevelFile, {"level file", FileNames(".txt")}},
+            {Reference::Sprite, {"sprite", SpriteNames()}},
+            {Reference::Texture, {"texture", FileNames(".png")}},
+            {Reference::Template, {"template", FileNames(".prefab")}},
+            {Reference::Sound, {"sound", RowIds(Table_Sound())}},
+            {Reference::TextId, {"text", RowIds(Table_Language())}},
+            {Reference::SoundFile, {"sound file", FileNames(".mp3")}},
+            {Reference::TextFile, {"text file", FileNames(".txt")}},
         };
     }
 
     std::vector<std::string> Run() && {
-        for (const std::string& name : mKnown[Kind::Template].names) CheckTemplate(name);
-        for (const Column& column : kColumns) CheckColumn(column);
+        for (const std::string& name : mKnown.at(Reference::Template).names) Attempt([&] { CheckTemplate(name); });
+        for (const auto& table : TableManager::CreateTables()) Attempt([&] { CheckTable(*table); });
+        ForEachRow(Table_Language(), [this](const Field& row) { CheckGlyphs(row); });
         return std::move(mProblems);
     }
 
@@ -94,69 +55,76 @@ private:
     void Attempt(const std::function<void()>& check) {
         try {
             check();
-        } catch (const DataError& fault) {
+        } catch (const std::runtime_error& fault) {
             mProblems.emplace_back(fault.what());
         }
     }
 
-    void LookUp(Kind kind, const std::string& name, const Field& field) {
-        const Known& known = mKnown[kind];
-        if (known.names.contains(name)) return;
-        Attempt([&] { field.Fail(fmt::format("there is no {} \"{}\"", known.noun, name)); });
+    void Report(const Field& field, std::string_view problem) {
+        Attempt([&] { field.Fail(problem); });
     }
 
-    void CheckTemplate(const std::string& name) {
-        Attempt([&] {
-            const Template prefab("assets/templates/" + name + ".json",
-                                  pack::ReadFile(mResources / (name + ".prefab")));
-            prefab.Check([this](Reference reference, const std::string& target, const Field& field) {
-                LookUp(KindOf(reference), target, field);
-            });
+    void CheckTemplate(const std::string& name) const {
+        Template("assets/templates/" + name + ".json", pack::ReadFile(mResources / (name + ".prefab"))).Check(mLookUp);
+    }
+
+    void CheckTable(TableBasic& table) const {
+        table.Read(ReadTable(table).Root({.strict = true, .checkReference = &mLookUp}));
+    }
+
+    void CheckGlyphs(const Field& row) {
+        row.ForEachMember([&](const std::string&, const Field& text) {
+            for (const char32_t code : DecodeUtf8(text.As<std::string>())) {
+                if (IsBlank(code) || Font::Instance().HasGlyph(code)) continue;
+                return Report(text,
+                              fmt::format("no font has U+{:04X}, in the text \"{}\"", uint32_t{code}, RowId(row)));
+            }
         });
     }
 
-    void CheckColumn(const Column& column) {
-        ForEachRow(column.table, [&](const Field& row) {
-            const std::optional<Field> cell = Fields(row).Find(column.name);
-            const std::string name = cell ? cell->As<std::string>() : "";
-            if (!name.empty()) LookUp(column.kind, std::string(column.prefix) + name, *cell);
-        });
+    Document ReadTable(const TableBasic& table) const {
+        const fs::path file = mResources / (table.AssetPath() + ".asset");
+        if (!fs::exists(file)) throw DataError(table.mTableName() + ": the table is missing");
+        return {table.mTableName(), pack::ReadFile(file)};
     }
 
-    void ForEachRow(std::string_view table, const std::function<void(const Field&)>& visit) {
-        const fs::path file = mResources / fmt::format("TableConfige/{}.asset", table);
-        if (!fs::exists(file)) return;
-        const Document document(std::string(table), pack::ReadFile(file));
+    void ForEachRow(const TableBasic& table, const std::function<void(const Field&)>& visit) const {
+        const Document document = ReadTable(table);
         const Field rows = document.Root();
-        for (size_t index = 0; index < rows.Size(); ++index) Attempt([&] { visit(rows.At(index)); });
+        for (size_t index = 0; index < rows.Size(); ++index) visit(rows.At(index));
     }
 
-    Names RowIds(std::string_view table) {
+    Names RowIds(const TableBasic& table) const {
         Names ids;
-        ForEachRow(table, [&](const Field& row) { ids.insert(Fields(row).Find("ID").value().As<std::string>()); });
+        ForEachRow(table, [&](const Field& row) { ids.insert(RowId(row)); });
         return ids;
     }
 
     Names FileNames(std::string_view extension) const {
         Names names;
-        for (const fs::path& file : pack::ListFiles(mResources, extension))
+        for (const fs::path& file : pack::ListFiles(mResources, extension)) {
             names.insert(pack::NameBelow(mResources, file));
+        }
         return names;
     }
 
     Names SpriteNames() const {
         const std::string path = fmt::format("{}.asset", pack::kAtlasPath);
         const Document atlas(path, pack::ReadFile(mResources / path));
+        const Field sprites = Fields(atlas.Root()).Find("sprites").value();
         Names names;
-        Fields(atlas.Root()).Find("sprites").value().ForEachMember([&](const std::string& name, const Field&) {
-            names.insert(name);
-        });
+        sprites.ForEachMember([&](const std::string& name, const Field&) { names.insert(name); });
         return names;
     }
 
     fs::path mResources;
-    std::map<Kind, Known> mKnown;
+    std::map<Reference, Known> mKnown;
     std::vector<std::string> mProblems;
+    const std::function<void(Reference, const std::string&, const Field&)> mLookUp =
+        [this](Reference kind, const std::string& name, const Field& field) {
+            const Known& known = mKnown.at(kind);
+            if (!known.names.contains(name)) Report(field, fmt::format("there is no {} \"{}\"", known.noun, name));
+        };
 };
 
 }  // namespace

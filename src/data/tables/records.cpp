@@ -49,7 +49,7 @@ void Record_Sign::Read(Fields& fields) {
 }
 
 void Record_Level::Read(Fields& fields) {
-    fields("DataPath", DataPath);
+    fields.Named(Reference::TextFile, "DataPath", DataPath);
     fields("OneStarScore", OneStarScore);
     fields("TwoStarScore", TwoStarScore);
     fields("ThreeStarScore", ThreeStarScore);
@@ -59,6 +59,7 @@ void Record_LevelGroup::Read(Fields& fields) {
     fields("MinLevel", MinLevel);
     fields("MaxLevel", MaxLevel);
     fields.Named(Reference::Sprite, "IconFlag", IconFlag);
+    ReadPicture(fields, "IconFlag", IconFlag);  // The backdrop of its battles has the name of its emblem.
     fields("BgColor", BgColor);
 }
 
@@ -112,7 +113,7 @@ void Record_GlobalConfig::Read(Fields& fields) {
 }
 
 void Record_Sound::Read(Fields& fields) {
-    fields("AssetPath", AssetPath);
+    fields.Named(Reference::SoundFile, "AssetPath", AssetPath);
     fields("Type", Type);
     fields("volume", volume);
     fields("delay", delay);

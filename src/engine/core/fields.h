@@ -27,7 +27,7 @@ public:
 };
 
 /// What a name in a file refers to, for the build's check that it exists.
-enum class Reference { Sprite, Texture, Template, Sound, TextId };
+enum class Reference { Sprite, Texture, Template, Sound, TextId, SoundFile, TextFile };
 
 struct ReadOptions {
     /// Keys that nobody asks for are errors.

@@ -17,10 +17,6 @@ constexpr float kBaselineBelowMiddle = 0.36f;
 /// Lets a text fit the box that was made from its own measure.
 constexpr float kTolerance = 0.01f;
 
-bool IsBlank(char32_t code) {
-    return code <= U' ' || code == U'\u00a0' || code == U'\u200b' || code == U'\u202f' || code == U'\u3000';
-}
-
 bool IsHangul(char32_t code) {
     return code >= 0xac00 && code <= 0xd7a3;
 }
@@ -151,6 +147,10 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style) {
         middle -= style.lineSpacing * size;
     }
     return layout;
+}
+
+bool IsBlank(char32_t code) {
+    return code <= U' ' || code == U'\u00a0' || code == U'\u200b' || code == U'\u202f' || code == U'\u3000';
 }
 
 std::u32string DecodeUtf8(std::string_view utf8) {
