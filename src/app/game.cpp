@@ -1,0 +1,48 @@
+#include "app/game.h"
+
+#include "app/game_start.h"
+#include "app/notice_board.h"
+#include "engine/core/device.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/prefs.h"
+#include "framework/config/game_config.h"
+
+namespace vorn {
+namespace {
+
+void ReadSettings(const std::filesystem::path& overlay) {
+    GameConfig& config = GameConfig::Instance();
+    config.Overlay(Device::Instance().dataFolder / "game.json");
+    if (!overlay.empty()) config.Overlay(overlay);
+    Input::Instance().AllowFunctionKeys(config.developer);
+}
+
+void OpenProfile(const std::filesystem::path& folder) {
+    // The store comes first: it holds the lock that keeps a second copy away from the other files too.
+    Prefs::Instance().Open(folder);
+    Device::Instance().profileFolder = folder;
+    Log::OpenFile(folder / "vorn.log");
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options) {
+    Random::SeedAll(options.seed);
+    try {
+        ReadSettings(options.config);
+        if (!options.profile.empty()) OpenProfile(options.profile);
+    } catch (const DataError& failure) {
+        throw LaunchError(failure.what());
+    } catch (const ProfileError& failure) {
+        throw LaunchError(failure.what());
+    }
+
+    NoticeBoard::Create();
+    Node& entry = Scene::Root().AddChild("Entry");
+    entry.Add<GameStart>();
+}
+
+}  // namespace vorn

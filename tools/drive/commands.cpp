@@ -1,0 +1,110 @@
+#include "drive/commands.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "data/player/global_data.h"
+#include "drive/driver.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace vorn {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+constexpr int kMostFrames = 100'000'000;
+constexpr int kLastLevel = 3000;
+/// The end of the year 9999.
+constexpr int64_t kLatestClock = 253'402'300'799'999;
+
+/// The words of a line, taken from the front.
+class Words {
+public:
+    explicit Words(std::string_view line) : mRest(line.substr(0, line.find_last_not_of(kBlanks) + 1)) {}
+
+    std::string_view Next() {
+ const std::string_view rest = SkipBlanks();
+ return Take(std::min(rest.find_first_of(kBlanks), rest.size()));
+}
+    /// All that is left, blanks within it included.
+    std::string Rest() { return std::string(Take(SkipBlanks().size())); }
+
+    template <class T>
+    T Number(T least, T most) {
+        const std::string_view word = Next();
+        T value{};
+        const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
+        if (error != std::errc() || end != word.end() || !(value >= least && value <= most)) {
+            throw DriveError(fmt::format("expected a number from {} to {}, not \"{}\"", least, most, word));
+        }
+        return value;
+    }
+
+    Vec2 Point() {
+        constexpr float kFar = 100'000;
+        const float x = Number(-kFar, kFar);
+        return {x, Number(-kFar, kFar)};
+    }
+
+private:
+    std::string_view SkipBlanks() {
+        mRest.remove_prefix(std::min(mRest.find_first_not_of(kBlanks), mRest.size()));
+        return mRest;
+    }
+
+    std::string_view Take(size_t length) {
+        if (length == 0) throw DriveError("the command is incomplete");
+        const std::string_view taken = mRest.substr(0, length);
+        mRest.remove_prefix(length);
+        return taken;
+    }
+
+    std::string_view mRest;
+};
+
+void DescribeState(Json& answer) {
+    answer["labels"] = Driver::Labels();
+    answer["buttons"] = Json::array();
+    for (const auto& [path, point] : Driver::Buttons()) {
+        answer["buttons"].push_back({{"path", path}, {"x", std::lround(point.x)}, {"y", std::lround(point.y)}});
+    }
+    answer["record"] = Json::parse(GlobalData::_GameRecord().ToJson());
+    answer["errors"] = Log::Errors();
+}
+
+using Command = void (*)(Driver&, Words&);
+
+const std::map<std::string_view, Command> kCommands{
+    {"frames", [](Driver& driver, Words& words) { driver.Frames(words.Number(0, kMostFrames)); }},
+    {"tap", [](Driver& driver, Words& words) { driver.Tap(words.Rest()); }},
+    {"down", [](Driver& driver, Words& words) { driver.Down(words.Point()); }},
+    {"move", [](Driver& driver, Words& words) { driver.Move(words.Point()); }},
+    {"up", [](Driver& driver, Words& words) { driver.Up(words.Point()); }},
+    {"type", [](Driver& driver, Words& words) { driver.Type(words.Rest()); }},
+    {"clock", [](Driver&, Words& words) { Time::SetUnixMs(words.Number<int64_t>(0, kLatestClock)); }},
+    {"grant", [](Driver& driver, Words& words) { driver.Grant(words.Rest()); }},
+    {"pass", [](Driver& driver, Words& words) { driver.Pass(words.Number(0, kLastLevel)); }},
+    {"screenshot", [](Driver& driver, Words& words) { driver.Screenshot(words.Rest()); }},
+};
+
+}  // namespace
+
+std::string Execute(Driver& driver, std::string_view line) {
+    Json answer{{"ok", true}};
+    try {
+        Words words(line);
+        const std::string_view name = words.Next();
+        if (name == "state") {
+            DescribeState(answer);
+        } else if (const auto command = kCommands.find(name); command != kCommands.end()) {
+            command->second(driver, words);
+        } else {
+            throw DriveError(fmt::format("unknown command \"{}\"", name));
+        }
+    } catch (const std::runtime_error& failure) {
+        answer = {{"ok", false}, {"error", failure.what()}};
+    }
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace vorn
