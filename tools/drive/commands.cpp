@@ -5,6 +5,7 @@
 
 #include "data/player/global_data.h"
 #include "drive/driver.h"
+#include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -23,9 +24,9 @@ public:
     explicit Words(std::string_view line) : mRest(line.substr(0, line.find_last_not_of(kBlanks) + 1)) {}
 
     std::string_view Next() {
- const std::string_view rest = SkipBlanks();
- return Take(std::min(rest.find_first_of(kBlanks), rest.size()));
-}
+        const std::string_view rest = SkipBlanks();
+        return Take(std::min(rest.find_first_of(kBlanks), rest.size()));
+    }
     /// All that is left, blanks within it included.
     std::string Rest() { return std::string(Take(SkipBlanks().size())); }
 
