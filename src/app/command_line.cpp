@@ -35,7 +35,10 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 void AddOptions(CLI::App& app, Program program, LaunchOptions& options) {
     app.option_defaults()->take_last();
-    app.add_option("--config", options.config, "Settings to lay over the defaults")->type_name("FILE");
+    app.add_option("--config", options.config, "Settings to lay over the defaults; may be repeated")
+        ->type_name("FILE")
+        ->allow_extra_args(false)
+        ->take_all();
     app.add_option("--profile", options.profile, "Where progress and the log are kept")->type_name("DIR");
     app.add_option_function<std::string>(
            "--size", [&options](const std::string& text) { options.size = ParseSize(text); }, "The picture in pixels")

@@ -13,10 +13,10 @@
 namespace vorn {
 namespace {
 
-void ReadSettings(const std::filesystem::path& overlay) {
+void ReadSettings(const std::vector<std::filesystem::path>& overlays) {
     GameConfig& config = GameConfig::Instance();
     config.Overlay(Device::Instance().dataFolder / "game.json");
-    if (!overlay.empty()) config.Overlay(overlay);
+    for (const auto& overlay : overlays) config.Overlay(overlay);
     Input::Instance().AllowFunctionKeys(config.developer);
 }
 

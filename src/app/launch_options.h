@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -11,8 +12,8 @@ enum class StartScene { Game, BrickTest, ResTest };
 
 /// What a game is started with.
 struct LaunchOptions {
-    /// Settings to lay over the defaults; empty for none.
-    std::filesystem::path config;
+    /// Settings files to lay over the defaults, in order.
+    std::vector<std::filesystem::path> config;
     /// Empty to keep nothing.
     std::filesystem::path profile;
     /// Of the window, or of the driver's screenshots.

@@ -9,7 +9,8 @@ namespace vorn {
 /// What the player's data needs from the floors above. The application connects these; until then they do nothing.
 class DataPorts : public Singleton<DataPorts> {
 public:
-    /// The server's copy of the record. Used only while `GameConfig::bUseAccountBook` is on.
+    /// The server's copy of the record. Used only while `GameConfig::bUseAccountBook` is on, and
+    /// connected by the session as it starts the native libraries.
     struct AccountBook {
         std::function<void(const std::string& json)> saveRecord = [](const std::string&) {};
         /// Empty when the book holds none.

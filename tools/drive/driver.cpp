@@ -1,5 +1,8 @@
 #include "drive/driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "data/player/global_data.h"
 #include "data/rules/common_tools.h"
 #include "engine/core/device.h"
@@ -9,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/ui_input.h"
+#include "server/network_manager.h"
 
 namespace vorn {
 namespace {
@@ -55,6 +59,18 @@ void Driver::RunUntil(const std::function<bool()>& done, double seconds, std::st
         if (Time::Now() >= deadline) throw DriveError(fmt::format("waited {} s in vain for {}", seconds, what));
         Frames(1);
     }
+}
+
+void Driver::Await(const std::function<bool()>& done, std::string_view what) {
+    constexpr double kPatience = 30;
+    const auto doneOrPause = [&] {
+        if (done()) return true;
+        if (NetworkManager::Instance().IsReplyDue()) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(Engine::kFrameSeconds));
+        }
+        return false;
+    };
+    RunUntil(doneOrPause, kPatience, what);
 }
 
 void Driver::Touch(TouchPhase phase, Vec2 point) {

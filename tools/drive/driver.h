@@ -36,6 +36,8 @@ public:
     void Seconds(double seconds);
     /// Runs frames until `done`, for at most that much game time.
     void RunUntil(const std::function<bool()>& done, double seconds, std::string_view what);
+    /// The same for 30 s, but no faster than real time while a reply of the server is due.
+    void Await(const std::function<bool()>& done, std::string_view what);
 
     // One step of a touch, and one frame.
     void Down(Vec2 point);

@@ -1,0 +1,231 @@
+#include "server/session_test.h"
+
+#include <csignal>
+
+#include "data/rules/common_tools.h"
+#include "engine/core/time.h"
+
+namespace vorn {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+std::string Dialog(const char* textId, int code) {
+    return CommonTools::FormatLan(textId) + "\n" + std::to_string(code);
+}
+
+std::string LoadedLibraries() {
+    std::ostringstream maps;
+    maps << std::ifstream("/proc/self/maps").rdbuf();
+    return maps.str();
+}
+
+TEST_F(SessionTest, OfflineLoadsTheLocalRecordAndOpensNoLibrary) {
+    const bool wasLoadedByAnotherTest = LoadedLibraries().find("libvexl") != std::string::npos;
+    Launch("{}");
+    Session().BeginLogin();
+    GlobalData::AddCoin(70, true);
+    RunFrame();
+
+    Launch("{}");
+    Session().BeginLogin();
+    EXPECT_THAT(Seen(), ElementsAre("hide logo", "main menu"));
+    EXPECT_EQ(GlobalData::Coins(), 70);
+
+    EXPECT_EQ(Session().SendHttpRequest("signInfo", HttpCallback()), "");
+    Session().RemoveRequest("");
+    Session().OnApplicationPause(true);
+    Session().OnApplicationPause(false);
+    EXPECT_FALSE(Session().IsReplyDue());
+    EXPECT_THAT(Log::Errors(), IsEmpty());
+    Quit();
+    if (!wasLoadedByAnotherTest) {
+        EXPECT_THAT(LoadedLibraries(), Not(HasSubstr("libvexl")));
+    }
+}
+
+TEST_F(OnlineTest, AFirstLoginBringsANewRecordTheSignInAndTheActivities) {
+    LogIn();
+    EXPECT_THAT(Seen(),
+                ElementsAre("hide logo", "wait", "end wait", "main menu", "sign-in", "activities", "activities"));
+    EXPECT_THAT(Log::Errors(), IsEmpty());
+
+    EXPECT_EQ(GlobalData::Instance().UserId, mServer.Sql("SELECT id FROM users"));
+    EXPECT_EQ(GlobalData::PropCount(PropId::Boom), 2);
+    EXPECT_EQ(mServer.Sql("SELECT record FROM users"), GlobalData::_GameRecord().ToJson());
+    EXPECT_EQ(GlobalData::GetUserData("Sign", "signtimes"), "0");
+    EXPECT_EQ(GlobalData::GetUserData("videos", "signVideo"), "1");
+    EXPECT_EQ(GlobalData::GetUserData("activityData", "pigRankStep"), "-1");
+    EXPECT_FALSE(CommonTools::IsLaterDate(kServerTime, CommonTools::ServerNow()));
+    EXPECT_FALSE(CommonTools::IsLaterDate(CommonTools::ServerNow(), kServerTime));
+    for (const char* id : {"bank", "giftpack"}) {
+        ASSERT_NE(GlobalData::GetActivityData(id), nullptr) << id;
+        const ActivityData& entry = GlobalData::GetActivityData(id)->front();
+        EXPECT_TRUE(CommonTools::CheckInTime(std::stoll(entry.openTime), std::stoll(entry.closeTime))) << id;
+    }
+}
+
+TEST_F(OnlineTest, ThreeThousandLevelsComeBackWholeOnAnEmptyProfile) {
+    LogIn();
+    GlobalData::SafeModifyValue([](GameRecord& record) {
+        for (int level = 1; level < 3000; ++level) {
+            record.starData.push_back(1 + level % 3);
+            record.scoreData.push_back(100'000 + level);
+        }
+    });
+    GlobalData::UpdateLevel(3000, 3, 777);
+    Settle();
+    const std::string record = GlobalData::_GameRecord().ToJson();
+    EXPECT_EQ(mServer.Sql("SELECT group_concat(key) FROM actions"), "achiStatistics,levelChange");
+
+    LogIn("new phone");
+    EXPECT_EQ(GlobalData::CurrentLevel(), 3001);
+    EXPECT_EQ(GlobalData::_GameRecord().ToJson(), record);
+}
+
+TEST_F(OnlineTest, AFailedLoginIsRetriedFromItsDialog) {
+    mServer.Kill();
+    LogIn();
+    const std::string failure = CommonTools::FormatLan("Net_Text1");
+    EXPECT_THAT(Seen(), ElementsAre("hide logo", "wait", "end wait", failure));
+    EXPECT_THAT(Log::Errors(), ElementsAre("LoginFail"));
+
+    ConfirmDialog();
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre("wait", "end wait", failure));
+
+    mServer.Restart();
+    ConfirmDialog();
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre("wait", "end wait", "main menu", "sign-in", "activities", "activities"));
+}
+
+TEST_F(OnlineTest, PlayGoesOnThroughAServerCrashAndLosesNothing) {
+    LogIn();
+    Seen();
+    GlobalData::AddCoin(10, true);
+    Settle();
+
+    mServer.Kill();
+    GlobalData::AddCoin(20, true);
+    Session().OnApplicationPause(true);  // sends the batch at once
+    Session().SendHttpRequest("signInfo", HttpCallback());
+    ASSERT_TRUE(RunUntil([] { return !Log::Errors().empty(); }));
+    EXPECT_THAT(Log::Errors(), ElementsAre("网络错误 -1"));
+    GlobalData::AddCoin(40, true);
+    mServer.Restart();
+    Settle();
+
+    EXPECT_EQ(CoinsOnServer(), "70");
+    EXPECT_EQ(mServer.Sql("SELECT group_concat(content ->> 'diffCount') FROM actions"), "10,20,40");
+    EXPECT_THAT(Seen(), IsEmpty());
+}
+
+TEST_F(OnlineTest, AGameKilledDuringAnOutageLosesNothing) {
+    const auto playAndDie = [&] {
+        LogIn();
+        mServer.Kill();
+        GlobalData::AddCoin(20, true);
+        Session().OnApplicationPause(true);  // seals a batch, which finds no server
+        RunFrame();
+        GlobalData::AddCoin(5, true);
+        RunFrame();
+        raise(SIGKILL);
+    };
+    ASSERT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    mServer.Restart();
+    ASSERT_EQ(CoinsOnServer(), "0");
+
+    LogIn();
+    EXPECT_EQ(GlobalData::Coins(), 25);
+    EXPECT_EQ(CoinsOnServer(), "25");
+    EXPECT_EQ(mServer.Sql("SELECT count(*) FROM actions"), "2");
+}
+
+TEST_F(OnlineTest, OutOfSyncLeadsThroughItsDialogToTheOtherDevicesRecord) {
+    LogIn();
+    GlobalData::AddCoin(1, true);
+    RunFrame();  // saved, and not sent yet
+    LogIn("tablet");
+    GlobalData::AddCoin(500, true);
+    Settle();
+
+    LogIn();
+    EXPECT_THAT(Seen(), Contains(Dialog("Net_Text2", 1)));
+    EXPECT_THAT(Log::Errors(), ElementsAre("DataOutSync  Mismatch"));
+    EXPECT_EQ(CoinsOnServer(), "500");
+
+    ConfirmDialog();
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre("destroy views", "wait", "end wait", "main menu"));
+    EXPECT_EQ(GlobalData::Coins(), 500);
+    GlobalData::AddCoin(7, true);
+    Settle();
+    EXPECT_EQ(CoinsOnServer(), "507");
+}
+
+TEST_F(OnlineTest, AnInvalidSessionLeadsThroughItsDialogToANewOneWithTheProgressKept) {
+    LogIn();
+    Seen();
+    const std::string oldToken = GlobalData::Instance().UserToken;
+    mServer.EndSessions();
+    GlobalData::AddCoin(30, true);
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre(Dialog("Net_Text3", -999)));
+
+    ConfirmDialog();
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre("destroy views", "wait", "end wait", "main menu"));
+    EXPECT_EQ(CoinsOnServer(), "30");
+
+    Session().SendHttpRequest("signInfo", {&Session(), &NetworkManager::SignPostCallback});
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre("sign-in")) << "the game's requests must carry the new token";
+
+    const std::string newToken = GlobalData::Instance().UserToken;
+    Quit();
+    ASSERT_THAT(mFolder.Read("phone/log.txt"), HasSubstr("Logged in"));
+    for (const auto& root : {mFolder.Path(), mServer.Folder().Path()}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root)) {
+            if (!file.is_regular_file()) continue;
+            const std::string content = mFolder.Read(file.path());
+            EXPECT_TRUE(content.find(oldToken) == content.npos && content.find(newToken) == content.npos) << file;
+        }
+    }
+}
+
+TEST_F(OnlineTest, ARePullThatFailsIsRetriedAsANewLogin) {
+    LogIn();
+    HttpRequestBase::ShowError(-1000);
+    mServer.EndSessions();
+    ConfirmDialog();
+    Settle();
+    EXPECT_EQ(Seen().back(), CommonTools::FormatLan("Net_Text1"));
+
+    ConfirmDialog();
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre("wait", "end wait", "main menu"));
+}
+
+TEST_F(OnlineTest, OnlyAResumeOnALaterServerDayAsksForTheDaysDataAgain) {
+    LogIn();
+    Seen();
+    const auto resumeAfter = [&](int64_t milliseconds) {
+        Session().OnApplicationPause(true);
+        Time::SetUnixMs(Time::UnixMs() + milliseconds);
+        Session().OnApplicationPause(false);
+        Settle();
+        return Seen();
+    };
+    EXPECT_THAT(resumeAfter(kDay / 4), IsEmpty());
+    mServer.Restart(kServerTime + kDay);
+    EXPECT_THAT(resumeAfter(kDay / 2), ElementsAre("sign-in", "activities", "activities"));
+    EXPECT_THAT(resumeAfter(0), IsEmpty());
+}
+
+}  // namespace
+}  // namespace vorn
