@@ -111,7 +111,7 @@ void Canvas::AddBox(const TextureRegion& region, const Affine& unitToPixels, con
     const Affine box = upright ? Snapped(unitToPixels) : unitToPixels;
     const Affine texels = TexelFrame(region, brush);
     Patch patch = NewPatch(brush, TexelsPerPixel(region, unitToPixels));
-    patch.feathered = !upright;
+    patch.feathered.fill(!upright);
     std::ranges::transform(CornersOf(kUnitSquare), patch.corners.begin(), [&](Vec2 unit) {
         return Patch::Corner{box.Point(unit), texels.Point(unit)};
     });
@@ -156,6 +156,8 @@ void Canvas::DrawPart(const TextureRegion& region, const Rect& rect, const Rect&
         const auto [x, u] = columns.Cut(cell % 3, part.min.x, part.max.x);
         const auto [y, v] = rows.Cut(cell / 3, part.min.y, part.max.y);
         if (x[1] <= x[0] || y[1] <= y[0]) continue;
+        if (!upright)
+            patch.feathered = {y[0] <= part.min.y, x[1] >= part.max.x, y[1] >= part.max.y, x[0] <= part.min.x};
         const auto places = CornersOf({{x[0], y[0]}, {x[1], y[1]}});
         const auto sources = CornersOf({{u[0], v[0]}, {u[1], v[1]}});
         for (size_t i = 0; i < places.size(); ++i) {

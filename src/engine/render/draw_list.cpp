@@ -21,12 +21,40 @@ bool IsInTheWay(const Batch& batch, const Rect& bounds) {
                        [&](const Patch& patch) { return Overlap(patch.Bounds(), bounds); });
 }
 
+void Include(Rect& box, const Rect& more) {
+    box = box.IsEmpty() ? more : box.Union(more);
+}
+
+void IncludeDifference(Rect& box, std::span<const Patch> before, std::span<const Patch> after) {
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+        if (i < before.size()) Include(box, before[i].Bounds());
+        if (i < after.size()) Include(box, after[i].Bounds());
+    }
+}
+
 }  // namespace
 
 Rect Patch::Bounds() const {
     const auto& [a, b, c, d] = corners;
     return {glm::min(glm::min(a.position, b.position), glm::min(c.position, d.position)),
             glm::max(glm::max(a.position, b.position), glm::max(c.position, d.position))};
+}
+
+Rect Difference(std::span<const Batch> before, std::span<const Batch> after) {
+    Rect box;
+    for (size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const Batch* old = i < before.size() ? &before[i] : nullptr;
+        const Batch* fresh = i < after.size() ? &after[i] : nullptr;
+        if (old && fresh && old->texture == fresh->texture && old->blend == fresh->blend && old->clip == fresh->clip) {
+            IncludeDifference(box, old->patches, fresh->patches);
+            continue;
+        }
+        if (old) Include(box, old->bounds);
+        if (fresh) Include(box, fresh->bounds);
+    }
+    constexpr float kFeatherReach = 2;
+    return box.IsEmpty() ? box : Rect{glm::floor(box.min) - kFeatherReach, glm::ceil(box.max) + kFeatherReach};
 }
 
 void DrawList::Clear() {

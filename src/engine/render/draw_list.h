@@ -20,17 +20,19 @@ struct Patch {
         Vec2 position{0};
         Vec2 texel{0};
         float opacity = 1;
+        bool operator==(const Corner&) const = default;
     };
 
     Rect Bounds() const;
+    bool operator==(const Patch&) const = default;
 
     /// In order around it. A triangle repeats its last.
     std::array<Corner, 4> corners;
     Pixel color = 0;
     /// How many times the texture is best halved for it.
     uint8_t level = 0;
-    /// A slanting parallelogram whose edges need smoothing.
-    bool feathered = false;
+    /// Of a slanting parallelogram: whether the edge from each corner to the next needs smoothing.
+    std::array<bool, 4> feathered{};
 };
 
 /// The patches of one draw call.
@@ -42,7 +44,12 @@ struct Batch {
     Rect clip;
     Rect bounds;
     std::vector<Patch> patches;
+
+    bool operator==(const Batch&) const = default;
 };
+
+/// A box outside which the two runs of batches paint the same pixels. Empty when they are the same.
+Rect Difference(std::span<const Batch> before, std::span<const Batch> after);
 
 /// One frame, ready to be painted. Making it touches no window and no graphics card.
 class DrawList {

@@ -30,6 +30,24 @@ glm::ivec2 TallestSize() {
     return glm::max(steps * glm::ivec2(9, 16), kSmallestSize);
 }
 
+/// An OpenGL that runs on the processor takes several times the work and memory of the software painter.
+bool IsOpenGlEmulated() {
+    constexpr unsigned kGlRenderer = 0x1f01;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* text = getString ? getString(kGlRenderer) : nullptr;
+    const std::string_view name = text ? text : "";
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+SdlPointer<SDL_Window> OpenHidden(const std::string& title, glm::ivec2 size) {
+    SdlPointer<SDL_Window> window(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) FailToOpen(SDL_GetError());
+    return window;
+}
+
 SdlPointer<SDL_Renderer> OpenGraphicsCard(SDL_Window* window) {
     if (HintValue(SDL_HINT_RENDER_DRIVER) == "software") return nullptr;
     constexpr Uint32 kNeeded = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -62,11 +80,16 @@ Display::VideoSystem::~VideoSystem() {
 }
 
 Display::Display(const std::string& title, std::optional<glm::ivec2> size) {
+    mVideo.emplace();
     const glm::ivec2 points = size ? *size : TallestSize();
-    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
-                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!mWindow) FailToOpen(SDL_GetError());
+    mWindow = OpenHidden(title, points);
     mRenderer = OpenGraphicsCard(mWindow.get());
+    if (mRenderer && HintValue(SDL_HINT_RENDER_DRIVER).empty() && IsOpenGlEmulated()) {
+        mRenderer.reset();
+        mWindow.reset();
+        mVideo.emplace();  // the driver stays in memory for as long as the connection to the desktop
+        mWindow = OpenHidden(title, points);
+    }
     if (mRenderer) mGpuPainter = MakeGpuPainter(*mRenderer);
     Log::Info("Drawing {} x {} {}", points.x, points.y, mRenderer ? "on the graphics card" : "in software");
 

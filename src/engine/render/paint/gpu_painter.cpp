@@ -43,7 +43,7 @@ public:
     explicit GpuPainter(SDL_Renderer& renderer) : mRenderer(&renderer) {}
 
 private:
-    void BeginFrame(GlyphSheet& glyphs, const Viewport&) override {
+    bool BeginFrame(const DrawList&, GlyphSheet& glyphs, const Viewport&) override {
         mTextures.BeginFrame();
         const Image& image = glyphs.Pixels();
         auto [first, last] = glyphs.TakeChangedRows();
@@ -54,6 +54,7 @@ private:
         }
         const SDL_Rect rows{0, first, image.Size().x, last - first};
         if (first < last) SDL_UpdateTexture(mGlyphs.texture.get(), &rows, image.Row(first), PitchOf(image));
+        return false;
     }
 
     void BeginLayer(int layer, glm::ivec2 size) override {

@@ -11,7 +11,7 @@ constexpr float kBlurUnitsPerPixel = 5.5f;
 /// Each pass averages the picture with four copies of it, moved diagonally by this many design units.
 constexpr std::array kBlurReaches{6.f, 12.f};
 
-/// Replaces a slanting patch by a slightly smaller one and four rims that fade out over one pixel.
+/// Replaces a slanting patch by a slightly smaller one and rims that fade out over one pixel.
 void AddFeathered(const Patch& patch, std::vector<Patch>& out) {
     const Patch::Corner& origin = patch.corners[0];
     const Affine place{patch.corners[1].position - origin.position, patch.corners[3].position - origin.position,
@@ -20,36 +20,34 @@ void AddFeathered(const Patch& patch, std::vector<Patch>& out) {
     const Vec2 thickness = std::abs(Cross(place.x, place.y)) / Vec2(glm::length(place.y), glm::length(place.x));
     if (!(std::min(thickness.x, thickness.y) > 0.05f)) return;
 
-    const Vec2 halfPixel = 0.5f / thickness;
-    const float coverage = std::min(thickness.x, 1.f) * std::min(thickness.y, 1.f);
-    const auto ring = [&](Vec2 reach, float opacity) {
-        std::array<Patch::Corner, 4> corners;
-        std::ranges::transform(std::array<Vec2, 4>{{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}}, corners.begin(),
-                               [&](Vec2 side) {
-                                   const Vec2 unit = 0.5f + side * reach;
-                                   return Patch::Corner{place.Point(unit), texel.Point(unit), opacity};
-                               });
-        return corners;
+    const auto& [bottom, right, top, left] = patch.feathered;
+    const Vec2 lowRim = Vec2(left, bottom) * 0.5f / thickness;
+    const Vec2 highRim = Vec2(right, top) * 0.5f / thickness;
+    const auto ring = [&](Vec2 low, Vec2 high, float opacity) {
+        const auto at = [&](Vec2 unit) { return Patch::Corner{place.Point(unit), texel.Point(unit), opacity}; };
+        return std::array{at(low), at({high.x, low.y}), at(high), at({low.x, high.y})};
     };
-    const auto inner = ring(glm::max(0.5f - halfPixel, 0.f), coverage);
-    const auto outer = ring(0.5f + halfPixel, 0);
+    // A line thinner than a pixel is all rim, and fainter for it.
+    const Vec2 rims = glm::max(lowRim + highRim, 1.f);
+    const auto inner = ring(lowRim / rims, 1.f - highRim / rims, 1 / (rims.x * rims.y));
+    const auto outer = ring(-lowRim, 1.f + highRim, 0);
 
     out.push_back({inner, patch.color, patch.level});
     for (size_t i = 0; i < 4; ++i) {
         const size_t next = (i + 1) % 4;
-        out.push_back({{outer[i], outer[next], inner[next], inner[i]}, patch.color, patch.level});
+        if (patch.feathered[i])
+            out.push_back({{outer[i], outer[next], inner[next], inner[i]}, patch.color, patch.level});
     }
 }
 
 }  // namespace
 
 void Painter::Paint(const DrawList& list, GlyphSheet& glyphs, const Viewport& viewport) {
-    BeginFrame(glyphs, viewport);
-    if (list.Blurred().empty()) {
-        BeginLayer(kScreen, viewport.Size());
-    } else {
-        PaintBlurred(list.Blurred(), viewport);
-    }
+    const bool blurKept = BeginFrame(list, glyphs, viewport);
+    const bool blurred = !list.Blurred().empty();
+    if (blurred && !blurKept) mBlurLayer = PaintBlurred(list.Blurred(), viewport);
+    BeginLayer(kScreen, viewport.Size());
+    if (blurred) PaintLayer(mBlurLayer, {Vec2(0), viewport.Size()}, viewport.Picture(), 1);
     PaintBatches(list.Sharp());
 }
 
@@ -57,7 +55,7 @@ void Painter::PaintBatches(std::span<const Batch> batches) {
     for (const Batch& batch : batches) {
         mPatches.clear();
         for (const Patch& patch : batch.patches) {
-            if (patch.feathered) {
+            if (patch.feathered != std::array<bool, 4>{}) {
                 AddFeathered(patch, mPatches);
             } else {
                 mPatches.push_back(patch);
@@ -67,7 +65,7 @@ void Painter::PaintBatches(std::span<const Batch> batches) {
     }
 }
 
-void Painter::PaintBlurred(std::span<const Batch> batches, const Viewport& viewport) {
+int Painter::PaintBlurred(std::span<const Batch> batches, const Viewport& viewport) {
     int layer = kScreen + 1;
     glm::ivec2 size = viewport.Size();
     BeginLayer(layer, size);
@@ -91,9 +89,7 @@ void Painter::PaintBlurred(std::span<const Batch> batches, const Viewport& viewp
             PaintLayer(layer - 1, {shift, shift + Vec2(size)}, {Vec2(0), size}, 1 / ++copies);
         }
     }
-
-    BeginLayer(kScreen, viewport.Size());
-    PaintLayer(layer, {Vec2(0), viewport.Size()}, viewport.Picture(), 1);
+    return layer;
 }
 
 }  // namespace vorn

@@ -23,7 +23,8 @@ protected:
     static constexpr int kScreen = 0;
     static constexpr int kLayers = 10;
 
-    virtual void BeginFrame(GlyphSheet& glyphs, const Viewport& viewport) = 0;
+    /// Answers whether the layers still hold the right blur from the frame before.
+    virtual bool BeginFrame(const DrawList& list, GlyphSheet& glyphs, const Viewport& viewport) = 0;
     /// Fills the layer with ink, and makes it the one that is painted on.
     virtual void BeginLayer(int layer, glm::ivec2 size) = 0;
     /// `patches` stands in for the batch's own, and has none that is feathered.
@@ -33,9 +34,11 @@ protected:
 
 private:
     void PaintBatches(std::span<const Batch> batches);
-    void PaintBlurred(std::span<const Batch> batches, const Viewport& viewport);
+    /// Gives the layer that holds the result.
+    int PaintBlurred(std::span<const Batch> batches, const Viewport& viewport);
 
     std::vector<Patch> mPatches;
+    int mBlurLayer = 0;
 };
 
 }  // namespace vorn

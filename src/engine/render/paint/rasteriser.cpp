@@ -207,11 +207,12 @@ void Rasterise(const Patch& patch, const Image& source, Blend blend, const Rect&
     /// Half of the filter's finest weight, so that rounding errors do not tip a whole texel into its neighbour.
     constexpr int kBias = 128;
 
+    const Rect bounds = patch.Bounds();
+    if (bounds.Intersection(clip).IsEmpty()) return;
     const Gradient gradient(patch);
     if (!(std::abs(gradient.area) > 1e-3f)) return;
     const glm::ivec3 step = ToFixed(gradient.perX, kMaxStep);
     const Blender blender(patch.color, blend);
-    const Rect bounds = patch.Bounds();
     Run run{};
 
     const int bottom = PixelFrom(bounds.max.y, clip.min.y, clip.max.y);
