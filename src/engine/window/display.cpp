@@ -1,6 +1,8 @@
 #include "engine/window/display.h"
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 
@@ -40,18 +42,21 @@ bool IsOpenGlEmulated() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
-SdlPointer<SDL_Window> OpenHidden(const std::string& title, glm::ivec2 size) {
-    SdlPointer<SDL_Window> window(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                         SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window) FailToOpen(SDL_GetError());
-    return window;
+/// Asking OpenGL would tell too, but its emulator cannot be unloaded again, and holds some 60 MB.
+bool HasGraphicsDevice() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
+/// Null when the software painter is the better choice, or the only one.
 SdlPointer<SDL_Renderer> OpenGraphicsCard(SDL_Window* window) {
-    if (HintValue(SDL_HINT_RENDER_DRIVER) == "software") return nullptr;
+    const std::string_view asked = HintValue(SDL_HINT_RENDER_DRIVER);
+    if (asked == "software" || (asked.empty() && !HasGraphicsDevice())) return nullptr;
     constexpr Uint32 kNeeded = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    return SdlPointer<SDL_Renderer>(SDL_CreateRenderer(window, -1, kNeeded | SDL_RENDERER_PRESENTVSYNC));
+    SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, kNeeded | SDL_RENDERER_PRESENTVSYNC));
+    if (asked.empty() && IsOpenGlEmulated()) return nullptr;
+    return renderer;
 }
 
 }  // namespace
@@ -80,16 +85,11 @@ Display::VideoSystem::~VideoSystem() {
 }
 
 Display::Display(const std::string& title, std::optional<glm::ivec2> size) {
-    mVideo.emplace();
     const glm::ivec2 points = size ? *size : TallestSize();
-    mWindow = OpenHidden(title, points);
+    mWindow.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
+                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!mWindow) FailToOpen(SDL_GetError());
     mRenderer = OpenGraphicsCard(mWindow.get());
-    if (mRenderer && HintValue(SDL_HINT_RENDER_DRIVER).empty() && IsOpenGlEmulated()) {
-        mRenderer.reset();
-        mWindow.reset();
-        mVideo.emplace();  // the driver stays in memory for as long as the connection to the desktop
-        mWindow = OpenHidden(title, points);
-    }
     if (mRenderer) mGpuPainter = MakeGpuPainter(*mRenderer);
     Log::Info("Drawing {} x {} {}", points.x, points.y, mRenderer ? "on the graphics card" : "in software");
 

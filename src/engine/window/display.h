@@ -28,7 +28,7 @@ private:
         ~VideoSystem();
     };
 
-    std::optional<VideoSystem> mVideo;
+    VideoSystem mVideo;
     SdlPointer<SDL_Window> mWindow;
     /// These two are null without a graphics card.
     SdlPointer<SDL_Renderer> mRenderer;
