@@ -2,6 +2,7 @@
 #include "data/rules/pay_manager.h"
 #include "data_test.h"
 #include "engine/core/time.h"
+#include "engine/widgets/label.h"
 
 namespace vorn {
 namespace {
@@ -51,7 +52,8 @@ TEST_F(RulesTest, StarsComeFromTheTableOrFromTheGoal) {
 }
 
 TEST_F(RulesTest, EachAchievementReadsItsOwnCounter) {
-    GlobalData::SetGameRecord({.starData = {3, 1, 3, 0}, .BrickNum = 7, .UsePropNum = 8, .BallShootNum = 9, .FirstPassNum = 1});
+    GlobalData::SetGameRecord(
+        {.starData = {3, 1, 3, 0}, .BrickNum = 7, .UsePropNum = 8, .BallShootNum = 9, .FirstPassNum = 1});
     int count = -1;
     int type = 0;
     for (const int expected : {7, 8, 3, 9, 2, 1}) {
@@ -85,6 +87,9 @@ TEST_F(RulesTest, TextsFollowTheLanguage) {
     EXPECT_EQ(FormatLan("Unknown"), "Unknown");
     GlobalData::SetCurrentLan(LanType::Deutsch);
     EXPECT_EQ(FormatLan("Of"), "von");
+    GlobalData::Instance().LateUpdate();
+    GlobalData::Instance().Init();
+    EXPECT_EQ(Build(R"({"Label": {"textId": "Of"}})").Get<Label>()->Text(), "von");
 
     EXPECT_EQ(DefaultLan("zh-CN"), LanType::Chinese_Traditional);
     EXPECT_EQ(DefaultLan("in-ID"), LanType::Bahasaindonesia);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/notice.h"
 #include "engine/storage/prefs.h"
+#include "engine/widgets/label.h"
 #include "framework/config/game_config.h"
 
 namespace vorn {
@@ -41,6 +42,7 @@ GameRecord ReadOrStartOver(const std::string& text) {
 
 bool GlobalData::Init() {
     ReadSettings();
+    TextSource::Instance().lookUp = LanguageFormat;
     return true;
 }
 

@@ -22,7 +22,7 @@ struct ABDataBase;
 /// server keeps. Changes are announced on `subject` at once and written at the end of the frame.
 class GlobalData : public SubModule<GlobalData> {
 public:
-    /// Reads the settings. The record waits for `LoadData`.
+    /// Reads the settings, and from then on gives labels their texts. The record waits for `LoadData`.
     bool Init() override;
     bool IsInited() const override { return true; }
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 #include "data/ports.h"
 #include "data/rules/common_tools.h"
 #include "data/tables/table_manager.h"
+#include "engine/render/text/font.h"
 #include "engine/storage/prefs.h"
 
 namespace vorn {
@@ -10,6 +11,13 @@ namespace {
 
 bool ReadSwitch(const char* key, bool otherwise) {
     return Prefs::Instance().GetInt(key, otherwise ? 1 : 0) == 1;
+}
+
+/// The same Chinese character is drawn differently in each of these.
+const char* FontLanguage(LanType language) {
+    if (language == LanType::Japanese) return "ja";
+    if (language == LanType::Korean) return "ko";
+    return language == LanType::Chinese_Traditional ? "zh-Hant" : "zh";
 }
 
 }  // namespace
@@ -44,6 +52,7 @@ GlobalData& GlobalData::ChangeSettings() {
 
 void GlobalData::SetCurrentLan(LanType language) {
     ChangeSettings().currentLanType = language;
+    Font::Instance().SetLanguage(FontLanguage(language));
 }
 
 void GlobalData::SetSoundState(bool on) {

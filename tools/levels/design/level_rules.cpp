@@ -14,15 +14,10 @@ using enum BlockType;
 using Dir = DirctionType;
 
 constexpr int kMostStartRows = 7;
-constexpr int kScorePerPlace = 10;
 
 template <class T>
 bool IsAnyOf(T value, std::initializer_list<T> values) {
     return std::ranges::count(values, value) > 0;
-}
-
-bool IsNailed(const BlockData& cell) {
-    return IsAnyOf(cell.mBlockType, {Iron, Door_Nail});
 }
 
 const char* CellProblem(const BlockData& cell, int entryRow) {
@@ -68,6 +63,10 @@ const char* PlaceProblem(const LevelData& level, int row, int column) {
 }
 
 }  // namespace
+
+bool IsNailed(const BlockData& cell) {
+    return IsAnyOf(cell.mBlockType, {Iron, Door_Nail});
+}
 
 std::optional<std::string> FindProblem(const LevelData& level) {
     if (level.mStartRow < 1 || level.mStartRow > std::min(kMostStartRows, level.GridY())) {
