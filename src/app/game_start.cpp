@@ -7,6 +7,7 @@
 #include "framework/modules/hardware_module.h"
 #include "framework/modules/module_mngr.h"
 #include "framework/resources/res_mngr.h"
+#include "gameplay/game_core.h"
 #include "gameplay/sound/sound_manager.h"
 #include "server/network_manager.h"
 
@@ -22,6 +23,7 @@ void GameStart::RegSubModule() {
     ModuleMngr::Register(ResMngr::Instance());
     ModuleMngr::Register(InputModule::Instance());
     ModuleMngr::Register(TableManager::Instance());
+    ModuleMngr::Register(GameCore::Instance());
     ModuleMngr::Register(GlobalData::Instance());
     ModuleMngr::Register(SoundManager::Instance());
     ModuleMngr::Register(NetworkManager::Instance());

@@ -1,0 +1,204 @@
+#include "gameplay/states/shoot_state.h"
+
+#include "data/player/global_data.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/widgets/sprite.h"
+#include "framework/config/game_config.h"
+#include "framework/events/ui_events.h"
+#include "framework/input/input_module.h"
+#include "gameplay/balls/trans_road.h"
+#include "gameplay/effects/brick_effect.h"
+#include "gameplay/game_scene.h"
+#include "gameplay/states/props.h"
+#include "gameplay/states/round_states.h"
+
+namespace vorn {
+
+ShootState::ShootState(GameScene& gameScene, Vec2 startDir)
+    : GameState(gameScene),
+      mWays(scene.roadMngr(), scene.board(), GetBulletRadius()),
+      mStartDir(startDir),
+      mBulletEndPos(scene.bulletStartPos()),
+      mResidueBullet(std::max(scene.currentBalls(), 0)) {}
+
+void ShootState::OnEnter() {
+    scene.board().EnableGridCollider(false);
+    scene.ShowReadyBullet();
+    InputModule::Instance().ClearState();
+    Bind(SceneEvt::CoverBullet, {this, &ShootState::OnCoverBullet});
+    Bind(SceneEvt::PropBackRound, {this, &ShootState::OnBackRound});
+    Bind(SceneEvt::ChangeUseBall, {this, &ShootState::OnBulletFaceChange});
+    scene.BindEvtN(SceneEvt::ScatteButtle, {this, &ShootState::OnScatteBullet});
+    mWays.InitFirstWay(scene.bulletStartPos(), mStartDir);
+    GlobalData::SetBallShootNum(GlobalData::BallShootNum() + 1);
+    UIEvents::Instance().Notify(UIEvt::ShowRecycle);
+}
+
+void ShootState::OnLeave() {
+    UnbindAll();
+    scene.UnbindEvtN(SceneEvt::ScatteButtle, {this, &ShootState::OnScatteBullet});
+    SetNextBulletStartPos();
+    for (const auto& bullet : mBulletList) ReleaseBullet(*bullet);
+    mBulletList.clear();
+    mWays.Clear();
+    scene.board().ClearDieCell();
+    scene.board().EnableGridCollider(true);
+    scene.readyBullet().Show(false);
+    scene.recycleBullet().Show(false);
+}
+
+void ShootState::LogicFrame() {
+    if (scene.isPause()) return;
+    passTime += Time::Delta();
+    if (mResidueBullet == 0) {
+        mWays.EndLaunch();
+        scene.readyBullet().Show(false);
+    }
+    mWays.Prolong(mBulletEndPos);
+
+    const float distance = Time::Delta() * bulletSpeed();
+    for (const auto& bullet : mBulletList) BulletFly(*bullet, distance);
+    EmitBullet();
+    EmitScatteBullet();
+    if (mAliveCount < std::ssize(mBulletList)) {
+        std::erase_if(mBulletList, [](const auto& bullet) { return !bullet->isLoaded(); });
+    }
+
+    if (mAliveCount == 0 && mResidueBullet == 0 && bulletBuf.empty()) return scene.NextRound();
+    AnnounceSpeedUp();
+}
+
+float ShootState::bulletSpeedRatio() const {
+    const GameConfig& config = GameConfig::Instance();
+    if (passTime > config.time2) return mAliveCount < config.bulletNum2 ? config.speedRatio2 : config.speedRatio1;
+    const bool firstStep = passTime >= config.time1 && passTime < config.time2;
+    return firstStep && mAliveCount < config.bulletNum1 ? config.speedRatio1 : 1;
+}
+
+float ShootState::bulletSpeed() const {
+    return GameConfig::Instance().bulletSpeed * kWorldUnit * bulletSpeedRatio();
+}
+
+float ShootState::intervalTime() const {
+    return GameConfig::Instance().emitInterval() / bulletSpeedRatio();
+}
+
+void ShootState::AnnounceSpeedUp() {
+    const GameConfig& config = GameConfig::Instance();
+    const float ratio = bulletSpeedRatio();
+    if ((ratio == config.speedRatio1 && !std::exchange(bStepOneSpeedUp, true)) ||
+        (ratio == config.speedRatio2 && !std::exchange(bStepTwoSpeedUp, true))) {
+        UIEvents::Instance().Notify(UIEvt::BulletSpeedUp);
+    }
+}
+
+void ShootState::EmitBullet() {
+    const float interval = intervalTime();
+    for (mResidueTime += Time::Delta(); mResidueTime > interval && mResidueBullet > 0;) {
+        mResidueTime -= interval;
+        scene.readyBullet().SetNum(--mResidueBullet);
+        CreateBullet(mWays.LaunchRoad(), mResidueTime);
+    }
+}
+
+void ShootState::EmitScatteBullet() {
+    // By index and by value: a released ball may open another cage at once.
+    for (size_t i = 0; i < bulletBuf.size(); ++i) {
+        ScatteUnit cage = bulletBuf[i];
+        Burst(cage);
+        bulletBuf[i] = cage;
+    }
+    std::erase_if(bulletBuf, [](const ScatteUnit& cage) { return cage.num <= 0; });
+}
+
+void ShootState::Burst(ScatteUnit& cage) {
+    const float interval = intervalTime();
+    cage.residueTime += Time::Delta();
+    if (cage.residueTime <= interval) return;
+    for (int k = 0; k < ShotWays::MAX_SCATTE_DIR && cage.num > 0; ++k, --cage.num) {
+        CreateBullet(mWays.ScatteRoad(*cage.grid, k), cage.residueTime, "Balls_Add");
+    }
+    cage.residueTime -= interval;
+}
+
+void ShootState::CreateBullet(Road& road, float seconds, std::string_view spriteName) {
+    Bullet& bullet = *mBulletList.emplace_back(std::make_unique<Bullet>(scene));
+    if (!bullet.Load()) return;
+    ++mAliveCount;
+    if (!spriteName.empty()) bullet.comp()->baseImg->SetSprite(spriteName);
+    bullet.Show(true);
+    bullet.transRoad().ChangeRoad(&road);
+    BulletFly(bullet, seconds * bulletSpeed());
+}
+
+void ShootState::ReleaseBullet(Bullet& bullet) {
+    if (bullet.isLoaded()) --mAliveCount;
+    bullet.Destroy();
+}
+
+// What is left of the distance at a road's end is not carried over. A ball whose next road has yet to be found waits.
+void ShootState::BulletFly(Bullet& bullet, float distance) {
+    TransRoad& mover = bullet.transRoad();
+    for (;; distance = 0) {
+        Road& road = *mover.road();
+        // Fetched before the hit: a kill cuts the next road off, and the ball that made it still bounces that way.
+        Road* next = road.next();
+        if (mover.ForwardDelta(distance) < 0) return;
+
+        if (mover.TakeScatte() && road.secondGrid()) {
+            if (road.way()->toCenter()) {
+                const int k = Random::Game().Below(ShotWays::MAX_SCATTE_DIR);
+                return mover.ChangeRoad(&mWays.FreshScatteRoad(*road.secondGrid(), k));
+            }
+            next = &mWays.ToGridCenter(road);
+        }
+        if (!next) {
+            if (mover.AtEnd() && scene.roadMngr().IsBottomRoad(road)) Land(bullet, road.end());
+            return;
+        }
+        mover.ChangeRoad(next);
+    }
+}
+
+void ShootState::Land(Bullet& bullet, Vec2 point) {
+    ReleaseBullet(bullet);
+    BulletReady& landed = scene.recycleBullet();
+    if (!std::exchange(isFirstArrive, true)) {
+        mBulletEndPos = point;
+        landed.ShowAt({point.x, scene.bulletStartPos().y});
+        scene.readyBullet().ShowNumber(false);
+    }
+    // Balls from a cage are in the air without having been launched.
+    landed.SetNum(std::max(scene.currentBalls() - mResidueBullet - mAliveCount, 0));
+}
+
+void ShootState::SetNextBulletStartPos() const {
+    if (isFirstArrive) scene.SetBulletPos(mBulletEndPos);
+}
+
+void ShootState::OnCoverBullet() {
+    mResidueBullet = 0;
+    for (const auto& bullet : mBulletList) {
+        bullet->transRoad().ChangeRoad(&mWays.HomeRoad(bullet->trans().WorldPosition(), mBulletEndPos));
+    }
+}
+
+void ShootState::OnBackRound() {
+    if (!scene.canRollback()) return;
+    PayForProp(SceneEvt::PropBackRound);
+    scene.effects().ShowEffect(Vec2(0), BrickEffect::Back);
+    ChangeState(Make<RevokeState>(1));
+}
+
+void ShootState::OnBulletFaceChange() {
+    for (const auto& bullet : mBulletList) bullet->RefreshImg();
+    scene.readyBullet().RefreshImg();
+    scene.recycleBullet().RefreshImg();
+}
+
+void ShootState::OnScatteBullet(const EvtArgs& args) {
+    bulletBuf.push_back({args.Get<Grid*>(0), args.Get<int>(1)});
+}
+
+}  // namespace vorn
