@@ -9,13 +9,26 @@
 #include "framework/resources/res_mngr.h"
 #include "gameplay/game_core.h"
 #include "gameplay/sound/sound_manager.h"
+#include "sdk/ads/statistics_of_clicks.h"
+#include "sdk/bridges/bugly_manager.h"
+#include "sdk/bridges/pomvi_utils.h"
+#include "sdk/consent/gdpr_manager.h"
+#include "sdk/sdk_manager.h"
+#include "sdk/sdk_ports.h"
 #include "server/network_manager.h"
 
 namespace vorn {
 
 void GameStart::OnCreate() {
+    ConnectSdkPorts();
+    PomviUtils::Initialize();
+    BuglyManager::InitBugly();
     RegSubModule();
     EntryHelper::Run();
+}
+
+void GameStart::OnDestroy() {
+    StatisticsOfClicks::Instance().ClearClickNum();
 }
 
 void GameStart::RegSubModule() {
@@ -26,6 +39,8 @@ void GameStart::RegSubModule() {
     ModuleMngr::Register(GameCore::Instance());
     ModuleMngr::Register(GlobalData::Instance());
     ModuleMngr::Register(SoundManager::Instance());
+    ModuleMngr::Register(GDPRManager::Instance());
+    ModuleMngr::Register(SDKManager::Instance());
     ModuleMngr::Register(NetworkManager::Instance());
 }
 

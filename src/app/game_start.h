@@ -10,6 +10,7 @@ protected:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace vorn

@@ -4,6 +4,8 @@
 #include "data/rules/common_tools.h"
 #include "engine/core/log.h"
 #include "framework/config/game_config.h"
+#include "sdk/sdk_helper.h"
+#include "sdk/sdk_manager.h"
 #include "server/native/http_native.h"
 #include "server/ports.h"
 #include "server/vexl_sdk_handler.h"
@@ -18,9 +20,10 @@ const ServerPorts::Screens& Screens() {
 }
 
 void SetSessionHeaders(const std::string& userId, const std::string& token, const std::string& scene) {
-    const std::pair<std::string, std::string> headers[] = {{"userId", userId},  {"version", VORN_VERSION},
-                                                           {"channelId", "50"}, {"protocolVer", "1"},
-                                                           {"token", token},    {"scene", scene}};
+    const std::pair<std::string, std::string> headers[] = {
+        {"userId", userId},  {"version", SDKHelper::GetVersionCode()},
+        {"channelId", "50"}, {"protocolVer", "1"},
+        {"token", token},    {"scene", scene}};
     for (const auto& [name, value] : headers) {
         HttpNative::vexlhttp_addHeader(HttpNative::EHttpType::HTTP_POST, name, value);
     }
@@ -50,10 +53,11 @@ void NetworkManager::Fini() {
 void NetworkManager::BeginLogin() {
     if (!GameConfig::Instance()._bUseAccountBook()) {
         GlobalData::LoadData();
+        SDKManager::Instance().SetClearAD();
         Screens().openMainMenu();
         return;
     }
-    const std::string deviceId = GameConfig::Instance().deviceId;
+    const std::string deviceId = SDKHelper::GetDeviceId(true);
     GlobalData::Instance().UserName = deviceId;
     VexlSdkHandler::Instance().onStart(deviceId);
     mFirstConnect = true;
@@ -84,11 +88,13 @@ void NetworkManager::EnterGame(const std::string& userId, const std::string& tok
     Log::Info("Logged in as user {}, scene {}.", userId, scene);
     Screens().destroyWait();
     SetSessionHeaders(userId, token, scene);
+    SDKManager::Instance().LoginThinkingData(userId);
     GlobalData& player = GlobalData::Instance();
     player.UserId = userId;
     player.UserToken = token;
     player.SceneID = scene;
     GlobalData::LoadData();
+    SDKManager::Instance().SetClearAD();
     Screens().openMainMenu();
     if (std::exchange(mFirstConnect, false)) PostDailyRequests();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "framework/config/game_config.h"
+#include "sdk/analytics/analytics_thinkingdata.h"
 #include "server/native/http_native.h"
 #include "server/network_manager.h"
 
@@ -74,6 +75,7 @@ void VexlSdkHandler::onAppQuit() {
 
 void VexlSdkHandler::OnReportTolmi(const std::string& table, const std::string& data) {
     Log::Info("=== Tolmi, table = {}, data = {}", table, data);
+    AnalyticsThinkingdata::Instance().BreakDownTolmi(table, data);
 }
 
 void VexlSdkHandler::OnOutSync(AbNative::eErrCode outSyncCode, const std::string& outSyncToken) {

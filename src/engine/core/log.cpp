@@ -13,7 +13,8 @@ constexpr size_t kFileBytes = 1 << 20;
 constexpr size_t kKeptErrors = 1000;
 
 struct State {
-    std::mutex mutex;
+    std::recursive_mutex mutex;  // the listener may have a warning of its own
+    std::function<void(std::string_view)> errorListener;
     std::optional<spdlog::logger> file;
     std::vector<std::string> errors;
 };
@@ -46,6 +47,7 @@ void Write(Level level, std::string_view text) {
 
     std::fprintf(stderr, "%s: %s\n", level == Level::Error ? "error" : "warning", WithoutColorTags(text).c_str());
     if (level == Level::Error && state.errors.size() < kKeptErrors) state.errors.emplace_back(text);
+    if (level == Level::Error && state.errorListener) state.errorListener(text);
 }
 
 void OpenFile(const std::filesystem::path& file) {
@@ -65,6 +67,12 @@ std::vector<std::string> Errors() {
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
     return state.errors;
+}
+
+void ListenToErrors(std::function<void(std::string_view)> listener) {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    state.errorListener = std::move(listener);
 }
 
 void Reset() {

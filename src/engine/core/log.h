@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,9 @@ void OpenFile(const std::filesystem::path& file);
 
 /// The error lines since the last `Reset`, oldest first; the first thousand are kept.
 std::vector<std::string> Errors();
+
+/// Hands every further error line to `listener`, on the thread that logs it. An empty one ends that.
+void ListenToErrors(std::function<void(std::string_view)> listener);
 
 /// Closes the file and forgets the errors.
 void Reset();

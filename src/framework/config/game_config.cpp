@@ -30,6 +30,7 @@ void GameConfig::Overlay(const std::filesystem::path& file) {
 void GameConfig::Read(Fields& fields) {
     ReadTuning(fields);
     ReadServers(fields);
+    ReadServices(fields);
     ReadDevice(fields);
 }
 
@@ -69,6 +70,26 @@ void GameConfig::ReadServers(Fields& fields) {
     fields("gameId", gameId);
     fields("thirdPartyToken", thirdPartyToken);
     fields("desKey", desKey);
+}
+
+void GameConfig::ReadServices(Fields& fields) {
+    fields("packageName", packageName);
+    fields("attributionKey", attributionKey);
+    fields("ADMOB_APP_ID", ADMOB_APP_ID);
+    fields("INTERSTITIAL_ID", INTERSTITIAL_ID);
+    fields("REWARDED_ID", REWARDED_ID);
+    fields("BANNER_ID", BANNER_ID);
+    fields("M_BANNER_ID", M_BANNER_ID);
+    fields("cloudAdSection", cloudAdSection);
+    fields("termsOfServiceUrl", termsOfServiceUrl);
+    fields("privacyPolicyUrl", privacyPolicyUrl);
+    fields("adChoiceUrl", adChoiceUrl);
+    fields("dataOptOutUrl", dataOptOutUrl);
+    fields("ratingUrl", ratingUrl);
+    if (const auto classes = fields.Find("adSourceClasses")) {
+        classes->ForEachMember(
+            [this](const std::string& name, const Field& code) { adSourceClasses[name] = code.As<int>(); });
+    }
 }
 
 void GameConfig::ReadDevice(Fields& fields) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,18 @@ public:
     /// Levels whose win may ask for a rating.
     std::vector<int> ShouldRateLevel;
 
+    /// The app's package identifier. It is part of every player's login identity.
+    std::string packageName;
+    std::string attributionKey;
+    /// The ad network's application id and its ad units; `M_BANNER_ID` is the centre rectangle.
+    std::string ADMOB_APP_ID, INTERSTITIAL_ID, REWARDED_ID, BANNER_ID, M_BANNER_ID;
+    /// The class names of further mediation adapters, each with its "ad_source" code in ad reports.
+    std::map<std::string, int> adSourceClasses;
+    /// What the cloud configuration answers for its ad section: {"ad_platform": [{"id": "1001"}]} as a text.
+    std::string cloudAdSection;
+    /// Web pages, http or https. Empty for none.
+    std::string termsOfServiceUrl, privacyPolicyUrl, adChoiceUrl, dataOptOutUrl, ratingUrl;
+
     /// Shows the GM button and lets the function keys through.
     bool developer = false;
     /// Two capital letters; empty for the locale's.
@@ -90,6 +103,7 @@ private:
 
     void ReadTuning(Fields& fields);
     void ReadServers(Fields& fields);
+    void ReadServices(Fields& fields);
     void ReadDevice(Fields& fields);
 };
 
