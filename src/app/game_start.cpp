@@ -1,5 +1,6 @@
 #include "app/game_start.h"
 
+#include "app/screen_ports.h"
 #include "data/player/global_data.h"
 #include "data/tables/table_manager.h"
 #include "framework/input/input_module.h"
@@ -16,6 +17,7 @@
 #include "sdk/sdk_manager.h"
 #include "sdk/sdk_ports.h"
 #include "server/network_manager.h"
+#include "ui/core/ui_manager.h"
 
 namespace vorn {
 
@@ -23,6 +25,7 @@ void GameStart::OnCreate() {
     ConnectSdkPorts();
     PomviUtils::Initialize();
     BuglyManager::InitBugly();
+    ConnectScreenPorts();
     RegSubModule();
     EntryHelper::Run();
 }
@@ -38,6 +41,7 @@ void GameStart::RegSubModule() {
     ModuleMngr::Register(TableManager::Instance());
     ModuleMngr::Register(GameCore::Instance());
     ModuleMngr::Register(GlobalData::Instance());
+    ModuleMngr::Register(UIManager::Instance());
     ModuleMngr::Register(SoundManager::Instance());
     ModuleMngr::Register(GDPRManager::Instance());
     ModuleMngr::Register(SDKManager::Instance());

@@ -1,7 +1,7 @@
 #include "app/screen_ports.h"
 
 #include "gameplay/battle_views.h"
-#include "server/server_ports.h"
+#include "server/ports.h"
 #include "ui/core/ui_manager.h"
 #include "ui/dialogs/ui_confirm_panel.h"
 

@@ -1,13 +1,16 @@
 #include "drive/commands.h"
 
 #include <charconv>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "data/player/global_data.h"
 #include "drive/driver.h"
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "gameplay/battle_status.h"
 
 namespace vorn {
 namespace {
@@ -63,26 +66,53 @@ private:
     std::string_view mRest;
 };
 
+Json DescribeBattle() {
+    const auto battle = BattleStatus::Current();
+    if (!battle) return nullptr;
+    Json cells = Json::array();
+    for (const auto& [row, col, kind, hp, ice] : battle->cells) {
+        cells.push_back({{"row", row}, {"col", col}, {"kind", kind}, {"hp", hp}, {"ice", ice}});
+    }
+    return {{"state", battle->state}, {"round", battle->round},   {"score", battle->score},
+            {"balls", battle->balls}, {"flying", battle->flying}, {"launchX", battle->launchX},
+            {"cells", cells}};
+}
+
 void DescribeState(Json& answer) {
+    answer["views"] = Driver::Views();
     answer["labels"] = Driver::Labels();
     answer["buttons"] = Json::array();
     for (const auto& [path, point] : Driver::Buttons()) {
         answer["buttons"].push_back({{"path", path}, {"x", std::lround(point.x)}, {"y", std::lround(point.y)}});
     }
+    answer["battle"] = DescribeBattle();
     answer["record"] = Json::parse(GlobalData::_GameRecord().ToJson());
     answer["errors"] = Log::Errors();
+}
+
+void StartBattle(Driver& driver, Words& words) {
+    const std::string level = words.Rest();
+    if (level.find_first_not_of("0123456789") == std::string::npos)
+        return driver.Battle(Words(level).Number(1, kLastLevel));
+    std::ostringstream text;
+    if (!(text << std::ifstream(level).rdbuf())) throw DriveError(level + ": cannot be read, or is empty");
+    driver.Battle(LevelData::Parse(level, text.str()));
 }
 
 using Command = void (*)(Driver&, Words&);
 
 const std::map<std::string_view, Command> kCommands{
     {"frames", [](Driver& driver, Words& words) { driver.Frames(words.Number(0, kMostFrames)); }},
+    {"wait", [](Driver& driver, Words& words) { driver.Wait(words.Rest()); }},
     {"tap", [](Driver& driver, Words& words) { driver.Tap(words.Rest()); }},
     {"down", [](Driver& driver, Words& words) { driver.Down(words.Point()); }},
     {"move", [](Driver& driver, Words& words) { driver.Move(words.Point()); }},
     {"up", [](Driver& driver, Words& words) { driver.Up(words.Point()); }},
     {"type", [](Driver& driver, Words& words) { driver.Type(words.Rest()); }},
     {"clock", [](Driver&, Words& words) { Time::SetUnixMs(words.Number<int64_t>(0, kLatestClock)); }},
+    {"battle", StartBattle},
+    {"shoot", [](Driver& driver, Words& words) { driver.Shoot(words.Number(-360.f, 360.f)); }},
+    {"settle", [](Driver& driver, Words&) { driver.Settle(); }},
     {"grant", [](Driver& driver, Words& words) { driver.Grant(words.Rest()); }},
     {"pass", [](Driver& driver, Words& words) { driver.Pass(words.Number(0, kLastLevel)); }},
     {"screenshot", [](Driver& driver, Words& words) { driver.Screenshot(words.Rest()); }},

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <thread>
 
+#include <thread>
+
+#include "data/levels/level_data_manager.h"
 #include "data/player/global_data.h"
 #include "data/rules/common_tools.h"
 #include "engine/core/device.h"
@@ -12,12 +15,19 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/ui_input.h"
+#include "framework/helpers/helper.h"
+#include "gameplay/battle_status.h"
+#include "gameplay/game_core.h"
+#include "gameplay/game_scene.h"
 #include "server/network_manager.h"
+#include "ui/core/ui_manager.h"
 
 namespace vorn {
 namespace {
 
 constexpr glm::ivec2 kDefaultSize{540, 960};
+constexpr double kWaitSeconds = 30;
+constexpr double kSettleSeconds = 120;
 
 Vec2 FromTopLeft(Vec2 point) {
     return {point.x - kDesignSize.x / 2, kDesignSize.y / 2 - point.y};
@@ -32,6 +42,13 @@ std::string ShortPath(const Node& node) {
     constexpr std::string_view kRoot = "UIRoot/";
     const std::string path = node.Path();
     return path.starts_with(kRoot) ? path.substr(kRoot.size()) : path;
+}
+
+/// A prop can win the level while the state is still that of aiming; the result then follows by itself.
+bool IsSettled() {
+    const auto battle = BattleStatus::Current();
+    if (!battle || UIManager::IsPanelShow<UIPlayResultPanel>()) return true;
+    return battle->state == "AimState" && !GameCore::Instance().scene()->IsAllCellDie();
 }
 
 }  // namespace
@@ -57,20 +74,15 @@ void Driver::RunUntil(const std::function<bool()>& done, double seconds, std::st
     const double deadline = Time::Now() + seconds;
     while (!done()) {
         if (Time::Now() >= deadline) throw DriveError(fmt::format("waited {} s in vain for {}", seconds, what));
+        if (NetworkManager::Instance().IsReplyDue()) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(Engine::kFrameSeconds));
+        }
         Frames(1);
     }
 }
 
-void Driver::Await(const std::function<bool()>& done, std::string_view what) {
-    constexpr double kPatience = 30;
-    const auto doneOrPause = [&] {
-        if (done()) return true;
-        if (NetworkManager::Instance().IsReplyDue()) {
-            std::this_thread::sleep_for(std::chrono::duration<double>(Engine::kFrameSeconds));
-        }
-        return false;
-    };
-    RunUntil(doneOrPause, kPatience, what);
+void Driver::Wait(std::string_view view) {
+    RunUntil([view] { return UIManager::IsPanelShow(view); }, kWaitSeconds, view);
 }
 
 void Driver::Touch(TouchPhase phase, Vec2 point) {
@@ -107,6 +119,53 @@ void Driver::Type(std::string text) {
     Frames(1);
 }
 
+void Driver::Battle(int level) {
+    if (!LevelDataManager::ReadLevelFile(LevelDataManager::GetFullPath(level))) {
+        throw DriveError(fmt::format("there is no level {}", level));
+    }
+    LeaveForBattle();
+    LevelDataManager::Instance().ForgetLevelData();
+    OpenBattle(level);
+}
+
+void Driver::Battle(LevelData level) {
+    const int number = level.mLevel;
+    if (number < 1) throw DriveError("mLevel must be 1 or more");
+    LeaveForBattle();
+    LevelDataManager::Instance().SetLevelData(std::move(level));
+    OpenBattle(number);
+}
+
+void Driver::LeaveForBattle() {
+    if (!UIManager::IsPanelShow<UIMainPanel>() && !UIManager::IsPanelShow<UIBattlePanel>()) {
+        throw DriveError("a battle starts from the main menu or from another battle");
+    }
+    GameCore::Instance().scene()->Notify(SceneEvt::LeaveGame);
+    UIManager::HideAllUI(true);
+}
+
+void Driver::OpenBattle(int level) {
+    UIManager::OpenUI<UIBattlePanel>(level);
+    Settle();
+}
+
+void Driver::Shoot(float degrees) {
+    if (!BattleStatus::Current()) throw DriveError("there is no battle");
+    // A touch counts only on the board, and the launch point may be close to a wall.
+    const GameScene& scene = *GameCore::Instance().scene();
+    const Vec2 direction = Helper::Angle2Vec(degrees);
+    float reach = kDesignSize.x / 2;
+    while (reach > 1 && !scene.board().bound().Contains(scene.bulletStartPos() + direction * (reach + 1))) reach /= 2;
+
+    const Vec2 point = ToTopLeft(scene.bulletStartPos() + direction * reach);
+    Down(point);
+    Up(point);
+}
+
+void Driver::Settle() {
+    RunUntil(IsSettled, kSettleSeconds, "the battle to settle");
+}
+
 void Driver::Grant(std::string_view award) {
     CommonTools::DispenseAward(award, true);
     Frames(1);
@@ -120,6 +179,12 @@ void Driver::Pass(int last) {
 void Driver::Screenshot(const std::filesystem::path& file) {
     if (!mRenderer) mRenderer = std::make_unique<Renderer>();
     mRenderer->Draw(mSize).SavePng(file);
+}
+
+std::vector<std::string> Driver::Views() {
+    std::vector<std::string> names;
+    for (const UIView* view : UIManager::VisibleViews()) names.push_back(view->UIName());
+    return names;
 }
 
 std::vector<std::string> Driver::Labels() {

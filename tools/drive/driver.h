@@ -13,6 +13,7 @@
 namespace vorn {
 
 class Renderer;
+struct LevelData;
 
 /// A command that could not be carried out.
 class DriveError : public std::runtime_error {
@@ -34,8 +35,10 @@ public:
 
     void Frames(int count);
     void Seconds(double seconds);
-    /// Runs frames until `done`, for at most that much game time.
+    /// Runs frames until `done`, for at most that much game time, letting real time pass while a server reply is due.
     void RunUntil(const std::function<bool()>& done, double seconds, std::string_view what);
+    /// Until that view is shown.
+    void Wait(std::string_view view);
     /// The same for 30 s, but no faster than real time while a reply of the server is due.
     void Await(const std::function<bool()>& done, std::string_view what);
 
@@ -48,6 +51,14 @@ public:
     /// Into the selected input.
     void Type(std::string text);
 
+    /// From the main menu or a battle: opens the battle view, without the tutorial, and runs until aiming begins.
+    void Battle(int level);
+    void Battle(LevelData level);
+    /// Aims by touch (0 is right, 90 up) and releases.
+    void Shoot(float degrees);
+    /// Until aiming begins again or the battle is over.
+    void Settle();
+
     /// Grants an award text, such as "1001:200,1003:1".
     void Grant(std::string_view award);
     /// Records the levels from 1 to `last` as won with three stars.
@@ -55,11 +66,14 @@ public:
 
     void Screenshot(const std::filesystem::path& file);
     /// What is on screen, back to front.
+    static std::vector<std::string> Views();
     static std::vector<std::string> Labels();
     static std::vector<Button> Buttons();
 
 private:
     void Touch(TouchPhase phase, Vec2 point);
+    static void LeaveForBattle();
+    void OpenBattle(int level);
 
     Game mGame;
     glm::ivec2 mSize;

@@ -24,6 +24,8 @@ public:
     /// Passes an event down without running this object's own handlers.
     virtual void NotifyChild(SceneEvt evt) { subject.Notify(evt); }
     virtual void NotifyChild(SceneEvt evt, const EvtArgs& args) { subject.Notify(evt, args); }
+    /// Whoever registers here hears what the children hear.
+    Subject<SceneEvt>& Listeners() { return subject; }
 
     void Attach(SceneObject& child);
     void Detach(SceneObject& child);
