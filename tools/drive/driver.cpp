@@ -3,8 +3,6 @@
 #include <chrono>
 #include <thread>
 
-#include <thread>
-
 #include "data/levels/level_data_manager.h"
 #include "data/player/global_data.h"
 #include "data/rules/common_tools.h"

@@ -39,8 +39,6 @@ public:
     void RunUntil(const std::function<bool()>& done, double seconds, std::string_view what);
     /// Until that view is shown.
     void Wait(std::string_view view);
-    /// The same for 30 s, but no faster than real time while a reply of the server is due.
-    void Await(const std::function<bool()>& done, std::string_view what);
 
     // One step of a touch, and one frame.
     void Down(Vec2 point);
