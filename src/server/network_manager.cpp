@@ -4,6 +4,8 @@
 #include "data/rules/common_tools.h"
 #include "engine/core/log.h"
 #include "framework/config/game_config.h"
+#include "gameplay/game_core.h"
+#include "gameplay/game_scene.h"
 #include "sdk/sdk_helper.h"
 #include "sdk/sdk_manager.h"
 #include "server/native/http_native.h"
@@ -29,6 +31,13 @@ void SetSessionHeaders(const std::string& userId, const std::string& token, cons
     }
 }
 
+void OpenMainMenuOnRecord() {
+    GlobalData::LoadData();
+    // Before the menu, whose layout depends on whether there will be a banner.
+    SDKManager::Instance().SetClearAD();
+    Screens().openMainMenu();
+}
+
 }  // namespace
 
 bool NetworkManager::Init() {
@@ -51,12 +60,7 @@ void NetworkManager::Fini() {
 }
 
 void NetworkManager::BeginLogin() {
-    if (!GameConfig::Instance()._bUseAccountBook()) {
-        GlobalData::LoadData();
-        SDKManager::Instance().SetClearAD();
-        Screens().openMainMenu();
-        return;
-    }
+    if (!GameConfig::Instance()._bUseAccountBook()) return OpenMainMenuOnRecord();
     const std::string deviceId = SDKHelper::GetDeviceId(true);
     GlobalData::Instance().UserName = deviceId;
     VexlSdkHandler::Instance().onStart(deviceId);
@@ -93,9 +97,7 @@ void NetworkManager::EnterGame(const std::string& userId, const std::string& tok
     player.UserId = userId;
     player.UserToken = token;
     player.SceneID = scene;
-    GlobalData::LoadData();
-    SDKManager::Instance().SetClearAD();
-    Screens().openMainMenu();
+    OpenMainMenuOnRecord();
     if (std::exchange(mFirstConnect, false)) PostDailyRequests();
 }
 
@@ -108,6 +110,7 @@ void NetworkManager::DataOutSync(AbNative::eErrCode outSyncCode, const std::stri
     const std::string number = std::to_string(static_cast<int>(outSyncCode));
     const std::string_view name = NameOf(outSyncCode);
     Log::Error("DataOutSync  {}", name.empty() ? number : name);
+    if (GameScene* battle = GameCore::Instance().scene()) battle->Notify(SceneEvt::LeaveGame);
 
     const bool isSessionOver = outSyncCode == AbNative::eErrCode::UserIdInvalid;
     Screens().confirm(CommonTools::FormatLan(isSessionOver ? "Net_Text3" : "Net_Text2") + "\n" + number,

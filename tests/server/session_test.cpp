@@ -48,6 +48,20 @@ TEST_F(SessionTest, OfflineLoadsTheLocalRecordAndOpensNoLibrary) {
     }
 }
 
+TEST_F(OnlineTest, TheAdFreeStateFollowsTheLoadedRecordOfflineAndOnline) {
+    const std::map<std::string, std::string> modes = {{"offline", "{}"}, {"online", mServer.GameSettings()}};
+    for (const auto& [profile, settings] : modes) {
+        for (const bool ownsProp : {false, true}) {
+            Launch(settings, profile);
+            Session().BeginLogin();
+            Settle();
+            EXPECT_EQ(SDKManager::Instance().GetClearAdStatus(), ownsProp) << profile;
+            GlobalData::AddProp(PropId::ADFree, 1);
+            RunFrame();
+        }
+    }
+}
+
 TEST_F(OnlineTest, AFirstLoginBringsANewRecordTheSignInAndTheActivities) {
     LogIn();
     EXPECT_THAT(Seen(),
@@ -84,7 +98,7 @@ TEST_F(OnlineTest, ThreeThousandLevelsComeBackWholeOnAnEmptyProfile) {
 
     LogIn("new phone");
     EXPECT_EQ(GlobalData::CurrentLevel(), 3001);
-    EXPECT_EQ(GlobalData::_GameRecord().ToJson(), record);
+    EXPECT_TRUE(GlobalData::_GameRecord().ToJson() == record);
 }
 
 TEST_F(OnlineTest, AFailedLoginIsRetriedFromItsDialog) {

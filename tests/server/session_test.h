@@ -15,6 +15,8 @@
 #include "framework/modules/entry_helper.h"
 #include "framework/modules/module_mngr.h"
 #include "framework/resources/res_mngr.h"
+#include "sdk/sdk_manager.h"
+#include "sdk/sdk_ports.h"
 #include "server/network_manager.h"
 #include "server/ports.h"
 #include "support/local_server.h"
@@ -34,11 +36,13 @@ protected:
         Prefs::Instance().Open(folder);
         Log::OpenFile(folder / "log.txt");
         GameConfig::Instance().Overlay(mFolder.Write("settings.json", settings));
+        ConnectSdkPorts();
         ConnectScreens();
 
         ModuleMngr::Register(ResMngr::Instance());
         ModuleMngr::Register(TableManager::Instance());
         ModuleMngr::Register(GlobalData::Instance());
+        ModuleMngr::Register(SDKManager::Instance());
         ModuleMngr::Register(Session());
         EntryHelper::Run();
         ASSERT_TRUE(RunUntil([] { return ModuleMngr::Instance().IsInited(); }));
