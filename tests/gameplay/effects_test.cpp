@@ -1,0 +1,99 @@
+#include "engine/scene/template.h"
+#include "gameplay/battle_test.h"
+#include "gameplay/effects/number_drawer_scale.h"
+#include "gameplay/effects/ui_effect.h"
+#include "support/engine_test.h"
+
+namespace vorn {
+namespace {
+
+/// Here the name of an effect is the settings of its `UIEffect`, and each lasts half a second.
+class EffectTest : public EngineTest {
+protected:
+    size_t Playing() const { return mRoot.Children().size(); }
+
+    Node& mRoot = Scene::Root().AddChild("Effects");
+    InstancePool mPool{
+        "test", [](const std::string& settings, Node& parent) {
+            return &Build(
+                R"({"ParticleSystem": {"sprite": "Dot", "burst": 1, "lifetime": 0.5}, "UIEffect": )" + settings + "}",
+                parent);
+        }};
+    SceneEffectManager mEffects{mPool, mRoot};
+};
+
+TEST_F(EffectTest, AtOnePlaceAnEffectIsThrottledCappedAndRestarted) {
+    constexpr std::string_view kEffect = R"({"mMaxCount": 2, "mShowTimeDif": 0.1})";
+    const UIEffect* first = mEffects.ShowEffect({0, 0}, kEffect);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(mEffects.ShowEffect({0, 0}, kEffect));
+    EXPECT_TRUE(mEffects.ShowEffect({0, 0.01f}, kEffect));
+    RunSeconds(0.2);
+    EXPECT_TRUE(mEffects.ShowEffect({0, 0}, kEffect));
+    RunSeconds(0.2);
+    EXPECT_FALSE(mEffects.ShowEffect({0, 0}, kEffect));
+    RunSeconds(0.2);
+    EXPECT_EQ(mEffects.ShowEffect({0, 0}, kEffect), first);
+}
+
+TEST_F(EffectTest, FinishedEffectsAreSweptOnceASecond) {
+    RunSeconds(2);
+    mEffects.RemoveFinEff();
+    mEffects.ShowEffect({0, 0}, "{}");
+    RunSeconds(0.8);
+    mEffects.ShowEffect({9, 9}, "{}");
+    mEffects.RemoveFinEff();
+    EXPECT_EQ(Playing(), 2);
+    RunSeconds(0.3);
+    mEffects.RemoveFinEff();
+    EXPECT_EQ(Playing(), 1);
+}
+
+TEST_F(EffectTest, ARestartedEffectRemovesItselfOnceAndOnlyAfterItsLastPlay) {
+    constexpr std::string_view kEffect = R"({"mAutoDes": true})";
+    UIEffect* effect = mEffects.ShowEffect({0, 0}, kEffect);
+    RunSeconds(0.4);
+    effect->Play();
+    RunSeconds(0.4);
+    EXPECT_EQ(Playing(), 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(Playing(), 0);
+    EXPECT_EQ(mEffects.ShowEffect({0, 0}, kEffect), effect);
+    EXPECT_NE(mEffects.ShowEffect({0, 0}, kEffect), effect);
+}
+
+class NumberTest : public BattleTest {
+protected:
+    NumberTest() { Begin({"9"}); }
+
+    NumberDrawerScale& Number() const { return *scene().readyBullet().comp()->numDrawer; }
+
+    std::string LeftToRight() const {
+        std::vector<Label*> labels = Number().GetNode().GetAllInChildren<Label>();
+        std::ranges::sort(labels, {}, [](const Label* label) { return label->GetNode().Position().x; });
+        std::string text;
+        for (const Label* label : labels) text += label->Text();
+        return text;
+    }
+};
+
+TEST_F(NumberTest, TheBallCountHasRoomForFourDigits) {
+    for (const int count : {0, 7, 1234, 42, 100}) {
+        scene().readyBullet().SetNum(count);
+        EXPECT_EQ(LeftToRight(), "x" + std::to_string(count));
+    }
+}
+
+TEST_F(NumberTest, ACountReachesItsTargetAndSaysSoOnce) {
+    int finished = 0;
+    Number().OnNumberChangeFinished = {&Number(), [&] { ++finished; }};
+    Number().SetSpaceNumber(0, 250, 0.2f);
+    EXPECT_EQ(LeftToRight(), "0");
+    Frames(6);
+    EXPECT_THAT(Number().GetNumber(), testing::AllOf(testing::Gt(0), testing::Lt(250)));
+    Frames(300);
+    EXPECT_EQ(std::pair(LeftToRight(), finished), std::pair(std::string("250"), 1));
+}
+
+}  // namespace
+}  // namespace vorn

@@ -1,0 +1,145 @@
+#include <set>
+
+#include "engine/core/time.h"
+#include "framework/config/game_config.h"
+#include "framework/helpers/helper.h"
+#include "gameplay/balls/trans_road.h"
+#include "gameplay/battle_test.h"
+#include "gameplay/states/shoot_state.h"
+
+namespace vorn {
+namespace {
+
+using testing::ElementsAre;
+
+class FlightTest : public BattleTest {
+protected:
+    static constexpr float kRadius = 18;
+
+    int Flying() const { return State<ShootState>() ? State<ShootState>()->aliveBulletCount() : 0; }
+    Bullet& FirstBall() const { return *State<ShootState>()->bullets().front(); }
+
+    RoadPtr Cast(Vec2 from, float degrees) const {
+        RoadMngr& roads = scene().roadMngr();
+        const Vec2 dir = Helper::Angle2Vec(degrees);
+        return roads.Discover(*roads.StartRoad(from, dir, kRadius, nullptr), dir, kRadius, roads.ballLayers());
+    }
+};
+
+TEST_F(FlightTest, ARoadStopsOneRadiusShortAndNeverLeavesAlongTheNormal) {
+    Begin({". . . . 9"});
+    const RoadPtr road = Cast({0, 0}, 90);
+    EXPECT_NEAR(road->end().y, Slot(1, 4).trans().WorldPosition().y - KQ::HalfY - 2 * kRadius, 0.1);
+    EXPECT_EQ(road->secondGrid(), &Slot(1, 4));
+    EXPECT_TRUE(road->hits().empty());
+    EXPECT_NEAR(std::abs(Helper::Vec2Angle(RoadMngr::Bounce(*road, kRadius)) - 270), 3, 0.01);
+}
+
+TEST_F(FlightTest, ASecondContactTurnsTheNormalATenthOfTheWay) {
+    Begin({"9"});
+    const RoadPtr road = Cast(scene().board().bound().max - 200.f, 45);
+    ASSERT_EQ(road->hits().size(), 2);
+    EXPECT_NEAR(glm::dot(road->normal(), road->hits().front().normal), std::cos(9 * kRadiansPerDegree), 0.001);
+}
+
+TEST_F(FlightTest, EveryBallHitsOnceWhateverTheFrameRate) {
+    // The brick is so near that a slow frame carries a new ball past the end of its first road.
+    for (const double frame : {0.001, 1 / 60.0, 0.05}) {
+        Begin({"", "", "", "", "", "", "", "", ". . . . NO99"}, 10);
+        Shoot(90);
+        while (State<ShootState>()) Frames(1, frame);
+        EXPECT_EQ(Slot(9, 4).cell()->HP(), 89) << frame;
+    }
+}
+
+TEST_F(FlightTest, TheBallThatKillsBouncesAndThoseBehindItFlyOn) {
+    Begin({". . . . 50", "", "", ". . . . 3"}, 10);
+    Play();
+    EXPECT_THAT(Cells(), ElementsAre("", ". . . . 43"));
+}
+
+TEST_F(FlightTest, BallsLeaveAtTheEmitIntervalAndThePauseHoldsThem) {
+    GameConfig::Instance().emit100Time = 1;
+    Begin({"9"}, 30);
+    Shoot(90);
+    const int before = Flying();
+    Frames(1, 0.05);
+    EXPECT_EQ(Flying(), before + 5);
+
+    const Vec2 place = FirstBall().trans().Position();
+    scene().Notify(SceneEvt::PauseGame);
+    Frames(30);
+    EXPECT_EQ(std::pair(Flying(), FirstBall().trans().Position()), std::pair(before + 5, place));
+    scene().Notify(SceneEvt::RestorGame);
+    Frames(1);
+    EXPECT_NEAR(glm::distance(FirstBall().trans().Position(), place),
+                GameConfig::Instance().bulletSpeed * kWorldUnit / 60, 0.01);
+}
+
+TEST_F(FlightTest, TheFirstLandingSetsTheNextLaunchPointAndARecallBeforeItChangesNothing) {
+    Begin({"9"}, 3);
+    Shoot(80);
+    Frames(20);
+    Use(SceneEvt::CoverBullet);
+    EXPECT_EQ(scene().bulletStartPos(), scene().bulletOriPos());
+    Play(80);
+    // Up to the ceiling and down to the floor, each time one radius short.
+    const float slope = std::tan(10 * kRadiansPerDegree);
+    EXPECT_NEAR(scene().bulletStartPos().x, 2 * (KQ::AreaH - 4 * kRadius) * slope, 1);
+    EXPECT_EQ(scene().bulletStartPos().y, scene().bulletOriPos().y);
+}
+
+TEST_F(FlightTest, ALongShotSpeedsUpTwice) {
+    Begin({"9"});
+    scene().board().RaiseShield(1000);
+    Shoot(60);
+    for (const auto& [seconds, notices] : {std::pair(3, 0), std::pair(2, 1), std::pair(4, 1), std::pair(9, 2)}) {
+        Frames(seconds * 60);
+        EXPECT_EQ(Count(UIEvt::BulletSpeedUp), notices);
+    }
+}
+
+TEST_F(FlightTest, ACageReleasesBurstsOfTenWhichAllLand) {
+    Begin({"999", "", "", "", "", "", "", ". . . . C1/95"});
+    Shoot(90);
+    std::vector<int> counts;
+    while (State<ShootState>() && Time::Now() < 60) {
+        if (counts.empty() || Flying() != counts.back()) counts.push_back(Flying());
+        for (const auto& ball : State<ShootState>()->bullets()) {
+            ASSERT_TRUE(scene().board().bound().Contains(ball->trans().WorldPosition()));
+        }
+        Frames(1);
+    }
+    EXPECT_THAT(counts, testing::IsSupersetOf({1, 11, 21, 95}));
+    EXPECT_EQ(scene().iRound(), 1);
+    EXPECT_EQ(scene().currentBalls(), 1);
+}
+
+TEST_F(FlightTest, AScatterCellFansBallsOutFromItsMiddleAndIsSpentWithTheRound) {
+    Begin({"999", "", "", "", ". . . . *"}, 100);
+    const Vec2 middle = Slot(5, 4).trans().WorldPosition();
+    std::set<long> tenthsOfDegrees;
+    for (Shoot(90); State<ShootState>() && Time::Now() < 60; Frames(1)) {
+        for (const auto& ball : State<ShootState>()->bullets()) {
+            const Road& road = *ball->transRoad().road();
+            if (road.beg() == middle) tenthsOfDegrees.insert(std::lround(10 * Helper::Vec2Angle(road.dir())));
+        }
+    }
+    EXPECT_THAT(tenthsOfDegrees, ElementsAre(30, 204, 378, 552, 726, 900, 1074, 1248, 1422, 1596));
+    EXPECT_EQ(Cells().size(), 2);
+}
+
+TEST_F(FlightTest, ABallThatGetsNowhereIsSentHome) {
+    Begin({"9"});
+    // A trap no wider than the ball, around the launch point.
+    Node& trap = scene().area().bulletRoot->AddChild("Trap");
+    trap.SetLayer(Layer("Grid"));
+    for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+        trap.Add<BoxCollider>(Vec2(4, 4) + 40.f * glm::abs(Vec2(side.y, side.x))).SetOffset(side * (kRadius + 2.2f));
+    }
+    Shoot(50);
+    EXPECT_TRUE(Settle(2));
+}
+
+}  // namespace
+}  // namespace vorn
