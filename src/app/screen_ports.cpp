@@ -2,6 +2,7 @@
 
 #include "gameplay/battle_views.h"
 #include "server/ports.h"
+#include "ui/battle/ui_fake_hand_panel.h"
 #include "ui/core/ui_manager.h"
 #include "ui/dialogs/ui_confirm_panel.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 void ConnectBattle(BattleViews& views) {
     views.uiCamera = UIManager::UICamera;
+    views.fakeHandPos = UIFakeHandPanel::OnFakeHandPos;
 }
 
 void ConnectSession(ServerPorts::Screens& screens) {

@@ -16,12 +16,12 @@ extern const std::string_view kViewId;
     inline constexpr std::string_view kViewId<Class> = #Class
 
 // Each with the parameter that it is opened with, if any.
-VORN_VIEW(UIMainPanel);  // ePanelType, or none for the home page
+VORN_VIEW(UIMainPanel);         // ePanelType, or none for the home page
 VORN_VIEW(UILevelReviewPanel);  // the level (int)
 VORN_VIEW(UIGMPanel);
 VORN_VIEW(UIBattlePanel);  // the level (int)
 VORN_VIEW(UIFakeHandPanel);
-VORN_VIEW(UIPausePanel);  // the level (int)
+VORN_VIEW(UIPausePanel);       // the level (int)
 VORN_VIEW(UIPlayResultPanel);  // ResultData
 VORN_VIEW(UISubductionPanel);  // ResultData
 VORN_VIEW(UIDescriptionPanel);
@@ -31,11 +31,11 @@ VORN_VIEW(UISetPanel);
 VORN_VIEW(UIStorePanel);
 VORN_VIEW(UISignPanel);
 VORN_VIEW(UINormalRewardPanel);  // std::vector<AwardItem>
-VORN_VIEW(UICoinRewardPanel);  // the coins gained (int)
+VORN_VIEW(UICoinRewardPanel);    // the coins gained (int)
 VORN_VIEW(UIDoubleRewardPanel);  // DoubleAwardData
-VORN_VIEW(UIBoxRewardPanel);  // the shop row's id (std::string)
+VORN_VIEW(UIBoxRewardPanel);     // the shop row's id (std::string)
 VORN_VIEW(UIStarAwardPanel);
-VORN_VIEW(UIGiftPackPanel);  // the gift state (std::string)
+VORN_VIEW(UIGiftPackPanel);       // the gift state (std::string)
 VORN_VIEW(UIGiftPackSmallPanel);  // the gift state (std::string)
 VORN_VIEW(UICoinBankPanel);
 VORN_VIEW(UICoinBankShowPanel);  // the stars won (int)
@@ -58,6 +58,8 @@ struct ResultData {
     int currentLevel = 0;
     int score = 0;
     int star = 0;
+    /// No result of this level had been recorded before.
+    bool firstPass = false;
 };
 
 /// A reward that a video can double.
