@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "app/dev_scenes/brick_test.h"
+#include "app/dev_scenes/player_res_test.h"
 #include "app/game_start.h"
 #include "app/notice_board.h"
 #include "engine/core/device.h"
@@ -27,6 +29,20 @@ void OpenProfile(const std::filesystem::path& folder) {
     Log::OpenFile(folder / "vorn.log");
 }
 
+void AddEntry(Node& entry, StartScene scene) {
+    switch (scene) {
+        case StartScene::Game:
+            entry.Add<GameStart>();
+            break;
+        case StartScene::BrickTest:
+            entry.Add<BrickTest>();
+            break;
+        case StartScene::ResTest:
+            entry.Add<PlayerResTest>();
+            break;
+    }
+}
+
 }  // namespace
 
 Game::Game(const LaunchOptions& options) {
@@ -41,8 +57,7 @@ Game::Game(const LaunchOptions& options) {
     }
 
     NoticeBoard::Create();
-    Node& entry = Scene::Root().AddChild("Entry");
-    entry.Add<GameStart>();
+    AddEntry(Scene::Root().AddChild("Entry"), options.scene);
 }
 
 }  // namespace vorn

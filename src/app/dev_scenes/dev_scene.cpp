@@ -1,0 +1,31 @@
+#include "app/dev_scenes/dev_scene.h"
+
+#include "engine/core/log.h"
+#include "engine/widgets/pointer_listener.h"
+#include "framework/helpers/helper.h"
+#include "framework/modules/entry_helper.h"
+#include "framework/modules/module_mngr.h"
+
+namespace vorn {
+
+void DevScene::OnCreate() {
+    RegSubModule();
+    EntryHelper::Run();
+    StartRoutine(BuildWhenModulesAreUp());
+}
+
+Routine DevScene::BuildWhenModulesAreUp() {
+    while (!ModuleMngr::Instance().IsInited()) co_await NextFrame();
+    mLayout = Helper::InstancePrefab(mLayoutPath);
+    if (mLayout) OnReady();
+}
+
+void DevScene::BindButton(std::string_view name, Callback<Node&> onClick) {
+    if (Node* button = mLayout->FindDescendant(name)) {
+        PointerListener::Of(*button).onClick.Add(std::move(onClick));
+    } else {
+        Log::Error("{} has no button {}", mLayoutPath, name);
+    }
+}
+
+}  // namespace vorn
