@@ -18,8 +18,17 @@
 #include "sdk/sdk_ports.h"
 #include "server/network_manager.h"
 #include "ui/core/ui_manager.h"
+#include "ui/menu/ui_logo.h"
 
 namespace vorn {
+namespace {
+
+Routine ShowLogoOnceReadable() {
+    while (!ResMngr::Instance().IsInited()) co_await NextFrame();
+    UILogo::Create();
+}
+
+}  // namespace
 
 void GameStart::OnCreate() {
     ConnectSdkPorts();
@@ -28,6 +37,7 @@ void GameStart::OnCreate() {
     ConnectScreenPorts();
     RegSubModule();
     EntryHelper::Run();
+    StartRoutine(ShowLogoOnceReadable());
 }
 
 void GameStart::OnDestroy() {

@@ -5,6 +5,8 @@
 #include "ui/battle/ui_fake_hand_panel.h"
 #include "ui/core/ui_manager.h"
 #include "ui/dialogs/ui_confirm_panel.h"
+#include "ui/home/ui_home_panel.h"
+#include "ui/menu/ui_logo.h"
 
 namespace vorn {
 namespace {
@@ -15,6 +17,8 @@ void ConnectBattle(BattleViews& views) {
 }
 
 void ConnectSession(ServerPorts::Screens& screens) {
+    screens.hideLogo = UILogo::HideLogo;
+    screens.queueSignIn = [] { UIHomePanel::RegisterPop<UISignPanel>(1, PopType::Once); };
     screens.openWait = [] { UIManager::OpenUI<UINetWaitPanel>(); };
     screens.destroyWait = [] { UIManager::HideUI<UINetWaitPanel>(true); };
     screens.confirm = [](const std::string& text, Callback<> onConfirm) {

@@ -1,0 +1,34 @@
+#include "ui/menu/ui_logo.h"
+
+#include "engine/animation/tween.h"
+#include "engine/core/time.h"
+#include "framework/helpers/helper.h"
+#include "server/network_manager.h"
+
+namespace vorn {
+
+VORN_COMPONENT(UILogo);
+
+void UILogo::Create() {
+    Helper::InstancePrefab("UI/UIPrefab/UILogo");
+}
+
+void UILogo::HideLogo() {
+    if (UILogo* logo = Instance->Get()) logo->mCanHide = true;
+}
+
+void UILogo::Read(Fields& fields) {
+    fields.Require("mLogo", mLogo);
+    fields.Require("mDelay", mDelay);
+    fields.Require("mHideDelay", mHideDelay);
+}
+
+void UILogo::Update() {
+    mTimeDif += Time::Delta();
+    if (!mCanHide || mTimeDif < mDelay) return;
+    mCanHide = false;
+    Tween::Alpha(*mLogo, 0, mHideDelay, {.ease = Ease::InOut, .done = {this, &UILogo::ReailHide}});
+    NetworkManager::Instance().BeginLogin();
+}
+
+}  // namespace vorn

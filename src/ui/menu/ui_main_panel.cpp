@@ -1,0 +1,136 @@
+#include "ui/menu/ui_main_panel.h"
+
+#include <ranges>
+
+#include "data/player/global_data.h"
+#include "data/player/player_key.h"
+#include "data/rules/common_tools.h"
+#include "data/tables/table_manager.h"
+#include "engine/animation/tween.h"
+#include "engine/storage/prefs.h"
+#include "engine/widgets/layout.h"
+#include "gameplay/sound/sound_manager.h"
+#include "sdk/ads/statistics_of_clicks.h"
+#include "ui/core/views.h"
+#include "ui/menu/ui_button_table.h"
+
+namespace vorn {
+namespace {
+
+constexpr int kHomePage = static_cast<int>(ePanelType::Main);
+constexpr float kSlideSeconds = 0.2f;
+
+/// In the order of loading.
+constexpr std::pair<ePanelType, const char*> kPages[] = {
+    {ePanelType::Main, "UI/UIPrefab/UIHomePanel"},   {ePanelType::shop, "UI/UIPrefab/UIShopPanel"},
+    {ePanelType::Balls, "UI/UIPrefab/UIBallsPanel"}, {ePanelType::Map, "UI/UIPrefab/UIMapPanel"},
+    {ePanelType::Achi, "UI/UIPrefab/UIAchiPanel"},
+};
+
+/// Null once the last step has been claimed.
+const Record_AchiGoal* NextGoalOf(const Record_Achi& achievement) {
+    std::vector<std::string> goals;
+    for (const auto id : std::views::split(achievement.Goals, ',')) goals.emplace_back(id.begin(), id.end());
+
+    const AchiItem* item = GlobalData::GetAchiItem(achievement.ID);
+    const auto claimed = item ? std::ranges::find(goals, std::to_string(item->step)) : goals.end();
+    const auto next = claimed == goals.end() ? goals.begin() : claimed + 1;
+    return next == goals.end() ? nullptr : TableManager::GetRecord<Record_AchiGoal>(*next);
+}
+
+bool CanBeClaimed(const Record_Achi& achievement) {
+    const Record_AchiGoal* goal = NextGoalOf(achievement);
+    int count = 0;
+    return goal && CommonTools::CheckAchiGoal(goal->Goal, goal->GoalNum, count);
+}
+
+}  // namespace
+
+VORN_COMPONENT(UIMainPanel);
+
+void UIMainPanel::Read(Fields& fields) {
+    fields.Require("m_ButtonList", m_ButtonList);
+    fields.Require("m_PointList", m_PointList);
+    fields.Require("m_DragObj", m_DragObj);
+    fields.Require("m_BallRedpoint", m_BallRedpoint);
+    fields.Require("m_AchiRedpoint", m_AchiRedpoint);
+    fields.Require("mCriterion", mCriterion);
+    fields.Require("mGrid", mGrid);
+}
+
+void UIMainPanel::OnCreate() {
+    for (int i = 0; i < kPageCount; ++i) m_ButtonList[i]->SetData(i, {this, &UIMainPanel::SelectTable});
+    PlaceAnchors();
+    mGrid->Reposition();
+    AddMessageListener(DataEvt::BallChange, {this, &UIMainPanel::CheckBallRedPoint});
+    AddMessageListener(DataEvt::AchiChange, {this, &UIMainPanel::CheckAchiRedPoint});
+}
+
+void UIMainPanel::OnStart() {
+    for (const auto& [type, path] : kPages) {
+        LoadAssetAsy<Template>(path, {this, [this, index = static_cast<int>(type)](const AssetPtr<Template>& page) {
+                                          if (page) AddPage(index, *page);
+                                      }});
+    }
+}
+
+void UIMainPanel::AddPage(int index, const Template& page) {
+    Node* node = page.Instantiate(*m_PointList[index]);
+    m_ViewList[index] = node ? node->Get<UIViewSon>() : nullptr;
+    if (m_ViewList[index]) m_ViewList[index]->Refresh();
+}
+
+void UIMainPanel::Show() {
+    UIView::Show();
+    const auto* page = Param<ePanelType>();
+    SelectTable(page ? static_cast<int>(*page) : kHomePage);
+    CheckBallRedPoint();
+    CheckAchiRedPoint();
+    StatisticsOfClicks& clicks = StatisticsOfClicks::Instance();
+    clicks.ShowBottomBannerAD(clicks.GetShowBannerNum());
+}
+
+void UIMainPanel::Update() {
+    if (glm::ivec2(mCriterion->Size()) == glm::ivec2(*screenWidth, *screenHeight)) return;
+    PlaceAnchors();
+    SlideToShownPage();
+    const int tabWidth = (*screenWidth - 2 * static_cast<int>(m_ButtonList[0]->ButtonWidth())) / (kPageCount - 1);
+    mGrid->SetCellSize({tabWidth, mGrid->CellSize().y});
+    mGrid->Reposition();
+}
+
+void UIMainPanel::PlaceAnchors() {
+    *screenWidth = static_cast<int>(mCriterion->Width());
+    *screenHeight = static_cast<int>(mCriterion->Height());
+    for (int i = 0; i < kPageCount; ++i) {
+        m_PointList[i]->SetPosition({(i - kHomePage) * *screenWidth, m_PointList[i]->Position().y});
+    }
+}
+
+void UIMainPanel::SlideToShownPage() {
+    Tween::Position(*m_DragObj, -m_PointList[m_ShowIndex]->Position(), kSlideSeconds);
+}
+
+void UIMainPanel::SelectTable(int index) {
+    if (index == m_ShowIndex) return;
+    m_ShowIndex = index;
+    SlideToShownPage();
+    if (m_ViewList[index]) m_ViewList[index]->Refresh();
+    UpdateTableSelectState();
+}
+
+void UIMainPanel::UpdateTableSelectState() {
+    for (int i = 0; i < kPageCount; ++i) m_ButtonList[i]->SetSelect(i == m_ShowIndex);
+    SoundManager::Play(SoundManager::kClick);
+    CheckBallRedPoint();
+}
+
+void UIMainPanel::CheckBallRedPoint() {
+    m_BallRedpoint->SetActive(!Prefs::Instance().GetString(PlayerKey::OpenBalls).empty());
+}
+
+void UIMainPanel::CheckAchiRedPoint() {
+    m_AchiRedpoint->SetActive(std::ranges::any_of(TableManager::GetTable<Table_Achi>()->m_DataList, CanBeClaimed));
+}
+
+}  // namespace vorn
