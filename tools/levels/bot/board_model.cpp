@@ -1,9 +1,12 @@
 #include "levels/bot/board_model.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "framework/helpers/helper.h"
 #include "levels/bot/ball_cast.h"
 
 namespace vorn::levels {
@@ -16,17 +19,13 @@ constexpr float kLeastBounceDegrees = 3;
 constexpr int kFanDirections = 10;
 constexpr int kMostBounces = 400;
 
-Vec2 Heading(float degrees) {
-    return {std::cos(degrees * kRadiansPerDegree), std::sin(degrees * kRadiansPerDegree)};
-}
-
 /// How balls leave a scatter cell or a cage.
 Vec2 Fan(int index) {
-    return Heading(17.4f * static_cast<float>(index % kFanDirections) + 3);
+    return Helper::Angle2Vec(17.4f * static_cast<float>(index % kFanDirections) + 3);
 }
 
 Vec2 Bounced(Vec2 direction, Vec2 normal) {
-    static const Vec2 kLeast = Heading(kLeastBounceDegrees);
+    static const Vec2 kLeast = Helper::Angle2Vec(kLeastBounceDegrees);
     const Vec2 out = glm::reflect(direction, normal);
     if (glm::dot(out, normal) <= kLeast.x) return out;
     return normal * kLeast.x + Vec2(-normal.y, normal.x) * std::copysign(kLeast.y, Cross(normal, out));
@@ -56,7 +55,7 @@ public:
         for (int left = mBoard.balls; left > 0; --left) {
             mWear = {};
             mPathChanged = false;
-            Fly(launch, Heading(degrees));
+            Fly(launch, Helper::Angle2Vec(degrees));
             if (!mPathChanged) left -= Repeat(left - 1);
         }
         for (size_t i = 0; i < mFreed.size(); ++i) Fly(mFreed[i], Fan(static_cast<int>(i)));

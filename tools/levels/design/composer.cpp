@@ -20,8 +20,8 @@ using enum Family;
 constexpr uint64_t kSeed = 0x766f726e;
 constexpr int kMostAttempts = 200;
 /// Fewer make a level too short, more too long.
-constexpr int kFewestRows = 11;
-constexpr int kMostRows = 25;
+constexpr int kFewestRows = 12;
+constexpr int kMostRows = 27;
 /// The levels after a new kind's first in which it comes back every other time.
 constexpr int kPracticeLevels = 6;
 
@@ -73,6 +73,12 @@ void PutOnTop(Draft& draft, const Sketch& motif) {
     draft.sketch.insert(draft.sketch.begin(), motif.begin(), motif.end());
 }
 
+/// The lowest motif is in view from the start, as far as that leaves time to clear it. Iron stands a row lower,
+/// so that balls can pass above it.
+int StartRowsFor(Family base, int height) {
+    return std::clamp(height + (base == Ironwork ? 1 : 0), 4, 5);
+}
+
 /// Whatever stood above iron would rest on it for ever.
 void ClearAboveIron(Sketch& sketch) {
     for (int column = 0; column < kColumns; ++column) {
@@ -84,6 +90,14 @@ void ClearAboveIron(Sketch& sketch) {
                 row[column] = glyph::kEmpty;
             }
         }
+    }
+}
+
+/// A last row with nothing to destroy would cost the player a shot at an empty board.
+void TrimTop(Draft& draft) {
+    while (draft.sketch.size() > 1 && std::ranges::none_of(draft.sketch.front(), glyph::HasHitPoints)) {
+        draft.sketch.erase(draft.sketch.begin());
+        draft.strength.erase(draft.strength.begin());
     }
 }
 
@@ -132,7 +146,7 @@ private:
 
         const int rows = std::max(RowsAt(level), kFewestRows + 1);
         const std::string first = Stack(draft, base, dresser);
-        draft.startRows = std::clamp(static_cast<int>(draft.sketch.size()) + (base == Ironwork ? 1 : 0), 5, 6);
+        draft.startRows = StartRowsFor(base, static_cast<int>(draft.sketch.size()));
         // One picture is enough for a level; what follows it is only its backdrop.
         draft.name = base == Picture ? first : Stack(draft, face, dresser);
         while (std::ssize(draft.sketch) + 1 < rows) {
@@ -140,6 +154,7 @@ private:
         }
         draft.name = fmt::format("{} ({})", draft.name, theme.name);
         ClearAboveIron(draft.sketch);
+        TrimTop(draft);
         dresser.Dress(draft);
         return draft;
     }

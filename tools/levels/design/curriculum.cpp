@@ -11,9 +11,9 @@ struct Point {
     int value;
 };
 
-constexpr Point kRows[] = {{1, 10}, {30, 12}, {150, 15}, {600, 17}, {kLevelCount, 19}};
+constexpr Point kRows[] = {{1, 10}, {30, 13}, {150, 16}, {600, 18}, {kLevelCount, 21}};
 constexpr Point kBalls[] = {{1, 30}, {30, 40}, {150, 50}, {1000, 60}, {kLevelCount, 70}};
-constexpr Point kPressure[] = {{1, 45}, {30, 58}, {100, 68}, {300, 76}, {1000, 83}, {kLevelCount, 90}};
+constexpr Point kPressure[] = {{1, 45}, {30, 58}, {100, 68}, {300, 77}, {1000, 85}, {kLevelCount, 94}};
 
 /// A chapter is three swells, each higher than the last, with a breather after the first two.
 constexpr std::array<int, kChapterLength> kWave{-14, -10, -6, -2, 4, -10, -5, -1, 3, 8, -8, -2, 3, 7, 18};

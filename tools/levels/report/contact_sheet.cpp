@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "levels/design/curriculum.h"
 #include "pack/files.h"

@@ -1,0 +1,91 @@
+#include "levels/commands.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "levels/bot/tuner.h"
+#include "levels/bot/workers.h"
+#include "levels/design/composer.h"
+#include "levels/design/curriculum.h"
+#include "levels/report/contact_sheet.h"
+#include "levels/report/survey.h"
+#include "pack/files.h"
+
+namespace vorn::levels {
+namespace {
+
+/// The last level of each stretch of the survey.
+constexpr int kStretchEnds[] = {10, 30, 105, 300, 600, 1200, 2100, kLevelCount};
+
+/// `work(level)` on each of the built game's levels that the options name.
+template <class F>
+auto OnShipped(std::string_view what, const Options& options, const std::vector<ShippedLevel>& shipped, F work) {
+    return Workers(options.jobs).Map(what, options.Levels(), [&](int level) {
+        return work(shipped[(level - options.first) / options.every]);
+    });
+}
+
+}  // namespace
+
+std::vector<int> Options::Levels() const {
+    if (first > last) throw std::invalid_argument("the first level comes after the last");
+    std::vector<int> levels;
+    for (int level = first; level <= last; level += every) levels.push_back(level);
+    return levels;
+}
+
+bool Verify(const Options& options) {
+    const auto shipped = LoadShippedLevels(options.Levels());
+    const auto proofs = OnShipped("played", options, shipped, [](const ShippedLevel& level) { return Prove(level.data); });
+    Tally tally;
+    std::vector<int> shots;
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        const Outcome& outcome = proofs[i].outcome;
+        tally.Add(shipped[i], outcome);
+        shots.push_back(outcome.shots);
+        if (!outcome.won || shipped[i].StarsOf(outcome.score) == 0) {
+            fmt::print("level {}: {}\n", shipped[i].data.mLevel, outcome.won ? "won without a star" : "not won");
+        }
+    }
+    const auto [fewest, most] = std::ranges::minmax(shots);
+    const auto retried = std::ranges::count_if(proofs, [](const Proof& proof) { return proof.attempts > 1; });
+    fmt::print("{} of {} levels won, in {} to {} shots; {} took more than one attempt\n{}\n", tally.Wins(), tally.games,
+               fewest, most, retried, tally.Summary());
+    return tally.Wins() == tally.games && tally.stars[0] == 0;
+}
+
+void Retune(const Options& options) {
+    const auto recipes = options.assets / "levels";
+    const auto drafts = ComposeLevels(Recipes::Load(recipes));
+    const auto levels = options.Levels();
+    const bool whole = levels.size() == drafts.size();
+    TuningTable table = whole ? TuningTable{FingerprintOf(drafts), std::vector<Tuning>(kLevelCount)} : TuningTable::Load(recipes);
+    const auto tunings = Workers(options.jobs).Map("tuned", levels, [&](int level) { return Tune(drafts[level - 1]); });
+    for (size_t i = 0; i < levels.size(); ++i) table.levels[levels[i] - 1] = tunings[i];
+    table.Save(recipes);
+    fmt::print("wrote {}; build again to ship it\n", TuningTable::FileIn(recipes).string());
+}
+
+void RunSurvey(const Options& options) {
+    const auto shipped = LoadShippedLevels(options.Levels());
+    const auto results = OnShipped("played", options, shipped, [&](auto& level) { return Survey(level, options.games); });
+    const auto stretchOf = [&](int level) { return options.eachLevel ? level : *std::ranges::lower_bound(kStretchEnds, level); };
+    std::vector<Stretch> stretches;
+    for (size_t i = 0; i < shipped.size(); ++i) {
+        const int level = shipped[i].data.mLevel;
+        if (stretches.empty() || stretchOf(level) != stretchOf(stretches.back().first)) stretches.push_back({level});
+        stretches.back().last = level;
+        for (size_t skill = 0; skill < results[i].size(); ++skill) stretches.back().tallies[skill] += results[i][skill];
+    }
+    fmt::print("{}", SurveyTable(stretches));
+    if (!options.output.empty()) pack::WriteFile(options.output, DifficultyPlot(stretches));
+}
+
+void DrawSheet(const Options& options) {
+    std::vector<LevelData> levels;
+    for (ShippedLevel& level : LoadShippedLevels(options.Levels())) levels.push_back(std::move(level.data));
+    pack::WriteFile(options.output, ContactSheet(levels, options.assets / "art/sprites/cells"));
+}
+
+}  // namespace vorn::levels
