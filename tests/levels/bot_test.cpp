@@ -20,9 +20,9 @@ TEST(Bot, ALevelThatCannotBeWonIsNotProved) {
 }
 
 TEST(Bot, TuningEasesALevelUntilItIsWon) {
-    const Draft draft = Drawn({"1.1.1.1.1"}, 2, 24, 1);
+    const Draft draft = Drawn({"1.1.1.1.1"}, 2, 90, 1);
     const Tuning tuning = Tune(draft);
-    EXPECT_LT(tuning.unit, 24);
+    EXPECT_LT(tuning.unit, 90);
     EXPECT_EQ(Prove(draft.Build(tuning.unit)).attempts, 1);
 }
 

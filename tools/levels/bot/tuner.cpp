@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMostAttempts = 4;
 constexpr int kEasedPercent = 88;
+/// Their stars are measured by a player who has yet to learn to aim, and given more freely.
+constexpr int kNewcomerLevels = 10;
 
 uint64_t SeedOf(int level, int game) {
     return Random(static_cast<uint64_t>(level) << 16 | static_cast<uint64_t>(game)).Next();
@@ -39,10 +41,9 @@ double EvenOddsUnit(const Draft& draft) {
     return unit;
 }
 
-/// Of ordinary play, lowest first. In the first levels that is a newcomer's.
+/// Of ordinary play, lowest first.
 std::vector<int> WinningScores(const LevelData& level, int expertScore) {
     constexpr int kGames = 15;
-    constexpr int kNewcomerLevels = 10;
     const Skill skill = level.mLevel <= kNewcomerLevels ? Skill::Random : Skill::Casual;
     std::vector<int> scores{expertScore};
     for (int game = 0; game < kGames; ++game) {
@@ -57,14 +58,16 @@ Tuning WithStars(int unit, const LevelData& level, int expertScore) {
     // Any closer, and the two marks would overlap on the battle's bar.
     constexpr int kMostSecondStarPercent = 90;
     const auto scores = WinningScores(level, expertScore);
-    const int good = scores[scores.size() * 3 / 4];
+    const bool newcomer = level.mLevel <= kNewcomerLevels;
+    const int poor = scores[newcomer ? 0 : scores.size() / 6];
+    const int good = scores[newcomer ? scores.size() / 2 : scores.size() * 3 / 4];
     for (int attempt = 1; attempt < kMostAttempts && expertScore < good; ++attempt) {
         const Outcome outcome = PlayReal(level, Skill::Expert, attempt);
         if (outcome.won) expertScore = std::max(expertScore, outcome.score);
     }
     const auto roundDown = [](int score) { return score / kScorePerPlace * kScorePerPlace; };
     const int three = roundDown(std::min(good, expertScore));
-    const int two = roundDown(std::min(scores[scores.size() / 6], three * kMostSecondStarPercent / 100));
+    const int two = roundDown(std::min(poor, three * kMostSecondStarPercent / 100));
     return {unit, two, three};
 }
 
