@@ -50,7 +50,8 @@ constexpr bool IsLanguage(LanType language) {
 /// Features that are switched off in this build.
 namespace FunctionSwitch {
 inline constexpr bool AdSwitch = false;
-inline constexpr bool RateSwitch = false;
+/// The rating inside the game, as against the store's page. Only tests turn it on.
+inline bool RateSwitch = false;
 }  // namespace FunctionSwitch
 
 }  // namespace vorn

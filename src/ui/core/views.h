@@ -27,7 +27,7 @@ VORN_VIEW(UISubductionPanel);  // ResultData
 VORN_VIEW(UIDescriptionPanel);
 VORN_VIEW(UIAchiDetailPanel);  // const Record_Achi*
 VORN_VIEW(UIBallSelectPanel);
-VORN_VIEW(UISetPanel);
+VORN_VIEW(UISetPanel);  // RatingPrompt, or none for the main part
 VORN_VIEW(UIStorePanel);
 VORN_VIEW(UISignPanel);
 VORN_VIEW(UINormalRewardPanel);  // std::vector<AwardItem>
@@ -60,6 +60,12 @@ struct ResultData {
     int star = 0;
     /// No result of this level had been recorded before.
     bool firstPass = false;
+};
+
+/// Opens the settings at their rating part, and at nothing else.
+struct RatingPrompt {
+    /// Called once the player has rated or declined, and the settings are hidden again.
+    Callback<> onDone;
 };
 
 /// A reward that a video can double.
