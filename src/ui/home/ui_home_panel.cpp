@@ -19,7 +19,7 @@ namespace vorn {
 namespace {
 
 constexpr float kLockSeconds = 1;
-constexpr double kIconTickSeconds = 1;
+constexpr double kTickSeconds = 1;
 
 int64_t LastSignTime() {
     if (!GameConfig::Instance().bUseAccountBook)
@@ -85,9 +85,11 @@ void UIHomePanel::Refresh() {
 
 void UIHomePanel::Update() {
     PlaceColumns();
-    if (Time::Real() - mLastCall < kIconTickSeconds) return;
+    if (Time::Real() - mLastCall < kTickSeconds) return;
     mLastCall = Time::Real();
     for (ActivityIcon* icon : mIcons) icon->UpdateTime();
+    // Neither midnight nor a sign-in made offline raises an event.
+    UpdateSignRedpoint();
 }
 
 void UIHomePanel::UnLock() {

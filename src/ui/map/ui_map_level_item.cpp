@@ -38,7 +38,7 @@ void UIMapLevelItem::SetData(int level) {
 
     m_Level->SetText(std::to_string(level));
     m_Level->GetNode().SetActive(!locked);
-    m_StarRoot->SetActive(!locked);
+    m_StarRoot->SetActive(!locked && !newest);
     m_Lock->SetActive(locked);
     m_levelBg->SetActive(newest);
     m_Bg->SetSprite(locked ? "Map_Btn_Small_Not unlocked_d" : newest ? "Map_Btn_Small_Now" : "Map_Btn_Small_Past");

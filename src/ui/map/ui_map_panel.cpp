@@ -64,7 +64,8 @@ private:
     void StackAround(const Card& card, float y);
     void MoveUp();
     void MoveDown();
-    bool IsAbove(const Card& card, const Node& marker) const;
+    float HeightInColumn(const Node& marker) const;
+    bool IsAbove(const Card& card, const Node& marker) const { return card.RestY() > HeightInColumn(marker); }
 
     Card* m_GroupItem = nullptr;
     UIMapLevelItem* m_LevelItem = nullptr;
@@ -76,7 +77,7 @@ private:
     Node* mBasePosBottom = nullptr;
     /// With the bottom card above this, the foot of the column is too near to be pulled up when a card closes.
     Node* m_Base2 = nullptr;
-    /// A card below this has no room on screen for its levels.
+    /// A card that opens below this rises to it, so that its levels have room on screen.
     Node* m_Base3 = nullptr;
 
     /// The id of the open group, whether or not a card shows it now; empty for none.
@@ -152,7 +153,7 @@ void UIMapPanel::UpdateDetailParent(Card* card) {
 
 void UIMapPanel::SetDetailState(bool show, Card& card) {
     float y = card.RestY();
-    if (show && !IsAbove(card, *m_Base3)) y += Card::detailOffset;
+    if (show) y = std::max(y, HeightInColumn(*m_Base3));
     if (!show && IsAbove(*m_GroupList.front(), *m_Base2)) y -= Card::detailOffset;
 
     mDetailId = show ? card.Group().ID : "";
@@ -195,8 +196,8 @@ void UIMapPanel::MoveDown() {
     m_GroupList.push_back(&card);
 }
 
-bool UIMapPanel::IsAbove(const Card& card, const Node& marker) const {
-    return mScrollView->Content().WorldPosition().y + card.RestY() > marker.WorldPosition().y;
+float UIMapPanel::HeightInColumn(const Node& marker) const {
+    return marker.WorldPosition().y - mScrollView->Content().WorldPosition().y;
 }
 
 }  // namespace vorn
