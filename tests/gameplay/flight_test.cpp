@@ -42,6 +42,30 @@ TEST_F(FlightTest, ASecondContactTurnsTheNormalATenthOfTheWay) {
     EXPECT_NEAR(glm::dot(road->normal(), road->hits().front().normal), std::cos(9 * kRadiansPerDegree), 0.001);
 }
 
+TEST_F(FlightTest, ABallLaunchedInsideOneCellIsNotBouncedIntoTheNext) {
+    Begin({"9", "", "", "", "", "", "", "", "", ". P P"});
+    const Rect next = Rect::Around(Slot(10, 2).trans().WorldPosition(), KQ::Size);
+    RoadPtr road = Cast({-402.576f, scene().bulletStartPos().y}, 33.96f);
+    for (int i = 0; i < 6 && !scene().roadMngr().IsBottomRoad(*road); ++i) {
+        road = scene().roadMngr().DiscoverNextRoad(*road, kRadius);
+        EXPECT_FALSE(next.Contains(road->end())) << road->ToString();
+    }
+}
+
+TEST_F(FlightTest, ADyingCellCutsTheWayAfterItsRoad) {
+    Begin({". . . . 9"});
+    Way way;
+    std::unique_ptr<Way> tail;
+    way.changeCB = [&](Way&, std::unique_ptr<Way> rest, Road&) { tail = std::move(rest); };
+    Road& up = way.Add(Cast({0, 0}, 90));
+    const Road& down = way.Add(scene().roadMngr().DiscoverNextRoad(up, kRadius));
+    way.Closure(false);
+    Slot(1, 4).Notify(SceneEvt::Bombed);
+    ASSERT_TRUE(tail);
+    EXPECT_EQ(std::tuple(way.nRoad(), way.finished(), up.next()), std::tuple(1, false, nullptr));
+    EXPECT_EQ(std::tuple(&tail->First(), tail->finished(), down.way()), std::tuple(&down, true, tail.get()));
+}
+
 TEST_F(FlightTest, EveryBallHitsOnceWhateverTheFrameRate) {
     // The brick is so near that a slow frame carries a new ball past the end of its first road.
     for (const double frame : {0.001, 1 / 60.0, 0.05}) {

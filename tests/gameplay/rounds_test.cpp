@@ -75,6 +75,20 @@ TEST_F(RoundTest, ALevelThatCannotBeLoadedStartsNoBattle) {
     Log::Reset();
 }
 
+TEST_F(RoundTest, PlayingALevelAgainLeavesNothingMoreBehind) {
+    const auto playAndCount = [&] {
+        Begin({"3 TL3 BH3 C3/5 O3 LH +1 F3/1 3", "50"}, 20);
+        for (const float degrees : {80.f, 40.f, 130.f}) Play(degrees);
+        Use(SceneEvt::PropBackRound);
+        scene().Notify(SceneEvt::LeaveGame);
+        Frames(300);
+        return Trackable::LiveCount();
+    };
+    scene().effects().SetEnabled(false);  // how many are in the pool depends on when the sweep falls
+    const size_t handles = playAndCount();
+    EXPECT_EQ(playAndCount(), handles);
+}
+
 TEST_F(RoundTest, EachTakeBackGoesBackOneRound) {
     Begin({". . . 50 50 50"}, 2);
     std::vector<std::tuple<BoardText, int, float>> history;

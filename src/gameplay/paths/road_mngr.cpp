@@ -127,8 +127,9 @@ void RoadMngr::EndAtHit(Road& road, Hits hits, const Road& lastRoad, Vec2 vDir, 
 
     const size_t nTarget = TargetCount(hits, radius, lastRoad);
     if (nTarget < 2) return;
+    // A hit before the chosen one is something that the ball is leaving. Its normal would bounce the ball inwards.
     for (const CastHit& target : hits.first(nTarget)) {
-        if (!lastRoad.IsIgnore(target.collider)) road.AddHit(target);
+        if (&target >= &hit && !lastRoad.IsIgnore(target.collider)) road.AddHit(target);
     }
     road.Init(lastRoad.end(), vDir, length, ChoiceComplexNormal(road, radius), hit.collider);
 }
