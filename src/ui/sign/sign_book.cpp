@@ -1,0 +1,116 @@
+#include "ui/sign/sign_book.h"
+
+#include <cmath>
+
+#include "data/actions/actions.h"
+#include "data/player/global_data.h"
+#include "data/player/player_key.h"
+#include "data/rules/type_extend.h"
+#include "data/tables/table_manager.h"
+#include "engine/storage/prefs.h"
+#include "framework/config/game_config.h"
+#include "sdk/analytics/analytics_thinkingdata.h"
+#include "server/network_manager.h"
+#include "server/requests/http_respond.h"
+#include "ui/core/ui_manager.h"
+
+namespace vorn {
+namespace {
+
+constexpr int mMaxSignDay = 91;
+constexpr char kVideos[] = "videos";
+constexpr char kSignVideo[] = "signVideo";
+
+bool IsOnline() {
+    return GameConfig::Instance()._bUseAccountBook();
+}
+
+SignProgress ProgressOf(int count, int64_t lastSigntime, int64_t currenttime) {
+    const int signDay = count >= mMaxSignDay ? count - kDaysInWeek : count;
+    return {signDay, CommonTools::IsLaterDate(currenttime, lastSigntime) ? signDay + 1 : 0};
+}
+
+/// A float holds today's milliseconds only to about two minutes, and the nearest one may lie across midnight.
+float AsFloatOfSameDate(int64_t ms) {
+    const auto nearest = static_cast<float>(ms);
+    const auto held = static_cast<int64_t>(nearest);
+    if (CommonTools::IsLaterDate(held, ms)) return std::nextafter(nearest, -INFINITY);
+    if (CommonTools::IsLaterDate(ms, held)) return std::nextafter(nearest, INFINITY);
+    return nearest;
+}
+
+void GrantAndShow(int day, std::string Record_Sign::*award) {
+    const auto* row = TableManager::GetRecord<Record_Sign>(std::to_string(day));
+    if (!row) return;
+    CommonTools::DispenseAward(row->*award, false);
+    UIManager::OpenUI<UINormalRewardPanel>(CommonTools::AnalysisAward(row->*award));
+}
+
+void PayForSigning(int day) {
+    GrantAndShow(day, &Record_Sign::Award);
+    GlobalData::SendSignAction(day);
+}
+
+void SignLocally(int day) {
+    Prefs::Instance().SetInt(PlayerKey::SignTimes, day);
+    Prefs::Instance().SetFloat(PlayerKey::LastSignTimes, AsFloatOfSameDate(CommonTools::LocalNow()));
+    PayForSigning(day);
+    GlobalData::Instance().subject.Notify(DataEvt::SignState);
+}
+
+}  // namespace
+
+std::optional<SignProgress> SignBook::Progress() {
+    if (!IsOnline()) {
+        const Prefs& prefs = Prefs::Instance();
+        return ProgressOf(prefs.GetInt(PlayerKey::SignTimes),
+                          static_cast<int64_t>(prefs.GetFloat(PlayerKey::LastSignTimes)), CommonTools::LocalNow());
+    }
+    const auto lastSigntime = GlobalData::GetUserData("Sign", "lastsigntime");
+    if (!lastSigntime) return std::nullopt;
+    return ProgressOf(TypeExtend::ToInt(GlobalData::GetUserData("Sign", "signtimes").value_or("0")),
+                      TypeExtend::ToInt64(*lastSigntime), CommonTools::ServerNow());
+}
+
+void SignBook::Sign(int day, Callback<> onSigned) {
+    if (!IsOnline()) {
+        SignLocally(day);
+        onSigned();
+        return;
+    }
+    HttpRequestSign request;
+    request.signIndex = day;
+    request.callback = {this, [this, day, onSigned](bool ok, const std::string& body, int64_t serverTime) {
+                            SignSuccesCallback(day, ok, body, serverTime);
+                            onSigned();
+                        }};
+    NetworkManager::Instance().SendHttpRequest("doSign", request);
+}
+
+void SignBook::SignSuccesCallback(int day, bool ok, const std::string& body, int64_t serverTime) {
+    const auto info = ok ? ReadPayload<HttpRespondSignInfo>(body, "doSign") : std::nullopt;
+    AnalyticsThinkingdata::Instance().TrackSigninWithNormal(info.has_value());
+    if (!info) return Log::Error("签到失败");
+    if (std::exchange(mPaidSignTime, info->lastSignTime) != info->lastSignTime) PayForSigning(day);
+    NetworkManager::Instance().SignPostCallback(true, body, serverTime);
+}
+
+bool SignBook::CanTakeExtra() {
+    return GlobalData::GetUserData(kVideos, kSignVideo) == "1";
+}
+
+void SignBook::GrantExtra(int day) {
+    if (day <= 0) return;
+    // Ahead of the server's word, so that the extra is not offered again in the meantime.
+    GlobalData::UpdateUserData(kVideos, UserData{kSignVideo, "0"});
+    NetworkManager& session = NetworkManager::Instance();
+    HttpRequestVideo request;
+    request.key = kSignVideo;
+    request.callback = {&session, &NetworkManager::VideoPostCallback};
+    session.SendHttpRequest("doVideo", request);
+
+    GrantAndShow(day, &Record_Sign::ExtAward);
+    GlobalData::SendAction(ABDoubleAwardData(ABDoubleAwardData::kSignIn, day));
+}
+
+}  // namespace vorn
