@@ -1,6 +1,7 @@
 #include "app/dev_scenes/dev_scene.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/widgets/pointer_listener.h"
 #include "framework/helpers/helper.h"
 #include "framework/modules/entry_helper.h"
@@ -11,6 +12,8 @@ namespace vorn {
 void DevScene::OnCreate() {
     RegSubModule();
     EntryHelper::Run();
+    // The last node is the first to be destroyed, so the scene lets go of its assets before the modules shut down.
+    GetNode().SetParent(Scene::Root());
     StartRoutine(BuildWhenModulesAreUp());
 }
 

@@ -57,7 +57,7 @@ void OpenFile(const std::filesystem::path& file) {
         const std::scoped_lock lock(state.mutex);
         state.file.emplace("vorn", std::move(sink));
         state.file->set_pattern("%Y-%m-%d %T.%e %l: %v");
-        state.file->flush_on(spdlog::level::warn);
+        state.file->flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex& failure) {
         Warning("No log file: {}", failure.what());
     }

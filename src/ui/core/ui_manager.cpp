@@ -53,6 +53,7 @@ void UIManager::OpenUI(std::string_view panelId, std::any param) {
     if (!view) view = self.Build(panelId);
     if (!view) return;
 
+    Log::Info("View : {}", panelId);
     view->m_Param = std::move(param);
     std::erase(self.m_UIShowQueue, Handle<UIView>(view));
     self.m_UIShowQueue.emplace_back(view);
