@@ -195,6 +195,7 @@ TEST_F(PlaythroughTest, TheHelpReachesEveryEntryOnItsTwoPages) {
 TEST_F(PlaythroughTest, AnOldLevelReplayedFromTheMapKeepsItsBetterResultAndLeadsBackThere) {
     LaunchToHome();
     for (int level = 1; level <= 2; ++level) GlobalData::UpdateLevel(level, 1, 10);
+    mDriver->Frames(1);
     LaunchToHome();
     Tap("MapTab");
     mDriver->Seconds(1);

@@ -1,7 +1,6 @@
 #include "app/dev_scenes/dev_scene.h"
 
 #include "engine/core/log.h"
-#include "engine/scene/scene.h"
 #include "engine/widgets/pointer_listener.h"
 #include "framework/helpers/helper.h"
 #include "framework/modules/entry_helper.h"
@@ -12,15 +11,16 @@ namespace vorn {
 void DevScene::OnCreate() {
     RegSubModule();
     EntryHelper::Run();
-    // The last node is the first to be destroyed, so the scene lets go of its assets before the modules shut down.
-    GetNode().SetParent(Scene::Root());
     StartRoutine(BuildWhenModulesAreUp());
 }
 
 Routine DevScene::BuildWhenModulesAreUp() {
     while (!ModuleMngr::Instance().IsInited()) co_await NextFrame();
     mLayout = Helper::InstancePrefab(mLayoutPath);
-    if (mLayout) OnReady();
+    if (!mLayout) co_return;
+    // The newest nodes are destroyed first. From there, the scene lets go of its assets before the modules shut down.
+    GetNode().SetParent(*mLayout);
+    OnReady();
 }
 
 void DevScene::BindButton(std::string_view name, Callback<Node&> onClick) {
