@@ -1,0 +1,105 @@
+#include "ui/settings/gift_code_part.h"
+
+#include <map>
+
+#include "data/actions/actions.h"
+#include "data/player/global_data.h"
+#include "data/tables/table_manager.h"
+#include "engine/widgets/text_input.h"
+#include "sdk/sdk_manager.h"
+#include "server/network_manager.h"
+#include "ui/settings/online_account.h"
+
+namespace vorn {
+namespace {
+
+constexpr char kRequest[] = "activityCode";
+constexpr char kPlatform[] = "Android";
+constexpr int kAccepted = 0;
+constexpr int kTapsToReveal = 5;
+constexpr float kSecondsToTap = 5;
+constexpr float kCodeFontSize = 72;
+constexpr float kPlaceholderFontSize = 44;
+
+void Grant(const gift& reward) {
+    const Record_Prop* row = TableManager::GetProp(reward.itemid);
+    if (!row) return;
+    if (row->Type == PropType::Coin) return GlobalData::AddCoin(reward.value, false);
+    if (row->Type == PropType::Ball) return GlobalData::AddBall(row->ID, false);
+
+    GlobalData::AddProp(row->ID, reward.value);
+    if (row->ID == PropId::ADFree) SDKManager::Instance().SetClearAD();
+    if (row->ID == PropId::GoldenAim) GlobalData::SetUseGoldLine(false);
+}
+
+/// The server takes a code only once, so an accepted one pays at once, whatever has become of the screen that asked.
+void Redeem(const std::string& code, Callback<const HttpRespondGiftData&> onAnswer) {
+    const auto onReply = [code, onAnswer](bool, const std::string& data, int64_t) {
+        const auto answer = ReadPayload<HttpRespondGiftData>(data, kRequest);
+        if (!answer) return;
+        if (answer->state == kAccepted) {
+            for (const gift& reward : answer->reward) Grant(reward);
+            GlobalData::SendAction(ABAddRewardData(code));
+        }
+        onAnswer(*answer);
+    };
+
+    HttpRequestGiftKey request;
+    request.GiftKey = code;
+    request.userId = GlobalData::Instance().UserId;
+    request.platform = kPlatform;
+    request.callback = {&GlobalData::Instance(), onReply};
+    NetworkManager::Instance().SendHttpRequest(kRequest, request);
+}
+
+}  // namespace
+
+VORN_COMPONENT(GiftCodePart);
+
+void GiftCodePart::Read(Fields& fields) {
+    fields.Require("mTitle", mTitle);
+    fields.Require("GiftCodeInpit", GiftCodeInpit);
+    fields.Require("GiftCodeStatusLable", GiftCodeStatusLable);
+    fields.Require("mSendButton", mSendButton);
+}
+
+void GiftCodePart::OnCreate() {
+    AddButtonEvent(*mTitle, {this, &GiftCodePart::ClickTitle});
+    AddButtonEvent(*mSendButton, {this, &GiftCodePart::Send});
+    AddInputEvent(GiftCodeInpit->GetNode(), {this, &GiftCodePart::GiftInputSelect});
+}
+
+void GiftCodePart::OnEnable() {
+    GiftCodeInpit->SetValue("");
+    GiftCodeInpit->GetLabel().SetFontSize(kPlaceholderFontSize);
+    GiftCodeStatusLable->SetText("");
+}
+
+void GiftCodePart::ClickTitle() {
+    if (++*BtnClickCount < kTapsToReveal) {
+        CallAfter(kSecondsToTap, [] { *BtnClickCount = 0; });
+        return;
+    }
+    StopRoutines(*this);
+    *BtnClickCount = 0;
+    onRevealed();
+}
+
+void GiftCodePart::GiftInputSelect(Node&, bool selected) {
+    const bool showsPlaceholder = !selected && GiftCodeInpit->Value().empty();
+    GiftCodeInpit->GetLabel().SetFontSize(showsPlaceholder ? kPlaceholderFontSize : kCodeFontSize);
+}
+
+void GiftCodePart::Send() {
+    if (RequireOnlineAccount()) Redeem(GiftCodeInpit->Value(), {this, &GiftCodePart::ShowAnswer});
+}
+
+void GiftCodePart::ShowAnswer(const HttpRespondGiftData& answer) {
+    static const std::map<int, std::string> kRefusals{
+        {1, "UI_Gift_Text2"}, {2, "UI_Gift_Text3"}, {3, "UI_Gift_Text4"}, {4, "UI_Gift_Text5"}, {5, "UI_Gift_Text5"},
+    };
+    if (answer.state == kAccepted) onAccepted(answer.reward);
+    if (kRefusals.contains(answer.state)) GiftCodeStatusLable->languagetext(kRefusals.at(answer.state));
+}
+
+}  // namespace vorn

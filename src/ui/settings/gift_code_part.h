@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/singleton.h"
+#include "server/requests/http_respond.h"
+#include "ui/core/ui_view_son.h"
+
+namespace vorn {
+
+class Label;
+class TextInput;
+
+/// The settings' hidden entry for gift codes, which five quick taps on the title bring up.
+class GiftCodePart : public UIViewSon {
+public:
+    void Read(Fields& fields) override;
+
+    Callback<> onRevealed;
+    /// The rewards are the player's already.
+    Callback<const std::vector<gift>&> onAccepted;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void ClickTitle();
+    void GiftInputSelect(Node& input, bool selected);
+    void Send();
+    void ShowAnswer(const HttpRespondGiftData& answer);
+
+    static inline PerRun<int> BtnClickCount;
+
+    Node* mTitle = nullptr;
+    TextInput* GiftCodeInpit = nullptr;
+    Label* GiftCodeStatusLable = nullptr;
+    Node* mSendButton = nullptr;
+};
+
+}  // namespace vorn
