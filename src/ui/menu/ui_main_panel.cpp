@@ -1,16 +1,16 @@
 #include "ui/menu/ui_main_panel.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "data/player/global_data.h"
 #include "data/player/player_key.h"
-#include "data/rules/common_tools.h"
 #include "data/tables/table_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/storage/prefs.h"
 #include "engine/widgets/layout.h"
 #include "gameplay/sound/sound_manager.h"
 #include "sdk/ads/statistics_of_clicks.h"
+#include "ui/achievements/achi_progress.h"
 #include "ui/core/views.h"
 #include "ui/menu/ui_button_table.h"
 
@@ -27,21 +27,8 @@ constexpr std::pair<ePanelType, const char*> kPages[] = {
     {ePanelType::Achi, "UI/UIPrefab/UIAchiPanel"},
 };
 
-/// Null once the last step has been claimed.
-const Record_AchiGoal* NextGoalOf(const Record_Achi& achievement) {
-    std::vector<std::string> goals;
-    for (const auto id : std::views::split(achievement.Goals, ',')) goals.emplace_back(id.begin(), id.end());
-
-    const AchiItem* item = GlobalData::GetAchiItem(achievement.ID);
-    const auto claimed = item ? std::ranges::find(goals, std::to_string(item->step)) : goals.end();
-    const auto next = claimed == goals.end() ? goals.begin() : claimed + 1;
-    return next == goals.end() ? nullptr : TableManager::GetRecord<Record_AchiGoal>(*next);
-}
-
 bool CanBeClaimed(const Record_Achi& achievement) {
-    const Record_AchiGoal* goal = NextGoalOf(achievement);
-    int count = 0;
-    return goal && CommonTools::CheckAchiGoal(goal->Goal, goal->GoalNum, count);
+    return AchiProgress::Of(achievement).canClaim;
 }
 
 }  // namespace
