@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/window/window.h"
 #include "framework/resources/res_mngr.h"
+#include "platform/local/local_ads.h"
 
 namespace vorn {
 namespace {
@@ -15,6 +16,7 @@ void PlayInWindow(const LaunchOptions& options) {
     Window window("Vorn", options.size);
     Audio::Instance().OpenDevice();
     ResMngr::Instance().SetWaitForReads(false);
+    LocalAds::Get().SetWaitForCallbacks(false);
 
     Trackable whileOpen;
     ResMngr::LoadAssetAsync<Texture>("UI/UITexture/AppIcon", {&whileOpen, [&window](const AssetPtr<Texture>& icon) {

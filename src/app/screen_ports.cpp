@@ -1,6 +1,7 @@
 #include "app/screen_ports.h"
 
 #include "gameplay/battle_views.h"
+#include "platform/local/host.h"
 #include "server/ports.h"
 #include "ui/battle/ui_fake_hand_panel.h"
 #include "ui/core/ui_manager.h"
@@ -28,11 +29,17 @@ void ConnectSession(ServerPorts::Screens& screens) {
     screens.destroyAllViews = [] { UIManager::HideAllUI(true); };
 }
 
+bool IsResultInFront() {
+    const std::vector<const UIView*> views = UIManager::VisibleViews();
+    return !views.empty() && views.back() == UIManager::GetPanelScript(kViewId<UIPlayResultPanel>);
+}
+
 }  // namespace
 
 void ConnectScreenPorts() {
     ConnectBattle(BattleViews::Instance());
     ConnectSession(ServerPorts::Instance().screens);
+    Host::Instance().hasRoomInCentre = IsResultInFront;
 }
 
 }  // namespace vorn

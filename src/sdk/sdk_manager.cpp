@@ -1,5 +1,6 @@
 #include "sdk/sdk_manager.h"
 
+#include "sdk/ads/sdk_ads_manager.h"
 #include "sdk/bridges/pomvi_native_util.h"
 #include "sdk/consent/gdpr_manager.h"
 
@@ -31,11 +32,12 @@ void SDKManager::ShowBannerAd(int64_t scene1, int cid, int completion, int retry
 }
 
 bool SDKManager::IsRewardedVideoReady() const {
-    return false;
+    return SDKAdsManager::IsRewardedVideoReady();
 }
 
 void SDKManager::GDPRAgreedStatus(bool agreed) {
     gdprAgreedStatus = agreed;
+    SDKAdsManager::SetGDPRAgreedStaus(agreed);
 }
 
 bool SDKManager::CheckIsGDPREnforcedCountry() const {
@@ -43,6 +45,7 @@ bool SDKManager::CheckIsGDPREnforcedCountry() const {
 }
 
 void SDKManager::CloseSpecialAD() {
+    SDKAdsManager::SetGDPRAgreedStaus(false);
     GDPRManager::SetGDPRAgreedAdStayInformed(false);
 }
 

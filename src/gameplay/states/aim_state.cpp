@@ -83,7 +83,7 @@ void AimState::OnFakeHandPos() {
 }
 
 bool AimState::IsClickUI(Vec2 screenPos) {
-    return BattleViews::Instance().UICamera() && HitTest(screenPos, {"UI", "Fuzzy"});
+    return BattleViews::Instance().UICamera() && HitTest(screenPos, {"UI", "Fuzzy", "Overlay"});
 }
 
 bool AimState::YieldToUI(Vec2 screenPos) {

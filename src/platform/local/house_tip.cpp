@@ -1,0 +1,45 @@
+#include "engine/core/random.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+
+namespace vorn {
+namespace {
+
+/// What a house ad shows: one of its "tips", picked by chance, in the widgets "icon", "title" and "text".
+class HouseTip : public Component {
+public:
+    void Read(Fields& fields) override {
+        fields.Require("icon", mIcon);
+        fields.Require("title", mTitle);
+        fields.Require("text", mText);
+        fields.Require("tips", mTips);
+        if (mTips.empty()) fields.Fail("expected at least one tip");
+    }
+
+private:
+    struct Tip {
+        std::string sprite, title, text;
+
+        void Read(Fields& fields) {
+            fields.Named(Reference::Sprite, "sprite", sprite);
+            fields.Named(Reference::TextId, "title", title);
+            fields.Named(Reference::TextId, "text", text);
+        }
+    };
+
+    void OnCreate() override {
+        const Tip& tip = mTips[Random::Cosmetic().Below(static_cast<int>(mTips.size()))];
+        mIcon->SetSprite(tip.sprite);
+        mTitle->languagetext(tip.title);
+        mText->languagetext(tip.text);
+    }
+
+    Sprite* mIcon = nullptr;
+    Label* mTitle = nullptr;
+    Label* mText = nullptr;
+    std::vector<Tip> mTips;
+};
+VORN_COMPONENT(HouseTip);
+
+}  // namespace
+}  // namespace vorn
