@@ -16,7 +16,7 @@
 namespace vorn {
 namespace {
 
-constexpr float kStarSpacing = 210;
+constexpr float kStarSpacing = 170;
 // Seconds.
 constexpr float kBetweenStars = 0.2f;
 constexpr float kPause = 0.5f;

@@ -3,7 +3,6 @@
 #include "data/player/global_data.h"
 #include "data/player/player_key.h"
 #include "data/rules/common_tools.h"
-#include "data/rules/type_extend.h"
 #include "engine/animation/animation.h"
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
@@ -14,18 +13,13 @@
 #include "ui/activities/activity_icon.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menu/ui_main_panel.h"
+#include "ui/sign/sign_book.h"
 
 namespace vorn {
 namespace {
 
 constexpr float kLockSeconds = 1;
 constexpr double kTickSeconds = 1;
-
-int64_t LastSignTime() {
-    if (!GameConfig::Instance().bUseAccountBook)
-        return static_cast<int64_t>(Prefs::Instance().GetFloat(PlayerKey::LastSignTimes));
-    return TypeExtend::TryInt64(GlobalData::GetUserData("Sign", "lastsigntime").value_or("")).value_or(0);
-}
 
 }  // namespace
 
@@ -88,7 +82,7 @@ void UIHomePanel::Update() {
     if (Time::Real() - mLastCall < kTickSeconds) return;
     mLastCall = Time::Real();
     for (ActivityIcon* icon : mIcons) icon->UpdateTime();
-    // Neither midnight nor a sign-in made offline raises an event.
+    // No event tells of midnight.
     UpdateSignRedpoint();
 }
 
@@ -119,7 +113,8 @@ void UIHomePanel::ShowProgress() {
 }
 
 void UIHomePanel::UpdateSignRedpoint() {
-    mRedPoint->SetActive(CommonTools::IsLaterDate(CommonTools::ServerNow(), LastSignTime()));
+    const std::optional<SignProgress> progress = SignBook::Progress();
+    mRedPoint->SetActive(!progress || progress->cansignDay > 0);
 }
 
 void UIHomePanel::CollectIcons() {
