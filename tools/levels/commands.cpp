@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 #include "levels/bot/tuner.h"
 #include "levels/bot/workers.h"
@@ -37,7 +38,8 @@ std::vector<int> Options::Levels() const {
 
 bool Verify(const Options& options) {
     const auto shipped = LoadShippedLevels(options.Levels());
-    const auto proofs = OnShipped("played", options, shipped, [](const ShippedLevel& level) { return Prove(level.data); });
+    const auto proofs =
+        OnShipped("played", options, shipped, [](const ShippedLevel& level) { return Prove(level.data); });
     Tally tally;
     std::vector<int> shots;
     for (size_t i = 0; i < shipped.size(); ++i) {
@@ -60,7 +62,8 @@ void Retune(const Options& options) {
     const auto drafts = ComposeLevels(Recipes::Load(recipes));
     const auto levels = options.Levels();
     const bool whole = levels.size() == drafts.size();
-    TuningTable table = whole ? TuningTable{FingerprintOf(drafts), std::vector<Tuning>(kLevelCount)} : TuningTable::Load(recipes);
+    TuningTable table =
+        whole ? TuningTable{FingerprintOf(drafts), std::vector<Tuning>(kLevelCount)} : TuningTable::Load(recipes);
     const auto tunings = Workers(options.jobs).Map("tuned", levels, [&](int level) { return Tune(drafts[level - 1]); });
     for (size_t i = 0; i < levels.size(); ++i) table.levels[levels[i] - 1] = tunings[i];
     table.Save(recipes);
@@ -69,8 +72,15 @@ void Retune(const Options& options) {
 
 void RunSurvey(const Options& options) {
     const auto shipped = LoadShippedLevels(options.Levels());
-    const auto results = OnShipped("played", options, shipped, [&](auto& level) { return Survey(level, options.games); });
-    const auto stretchOf = [&](int level) { return options.eachLevel ? level : *std::ranges::lower_bound(kStretchEnds, level); };
+    const auto stretchOf = [&](int level) {
+        return options.eachLevel ? level : *std::ranges::lower_bound(kStretchEnds, level);
+    };
+    std::map<int, int> levelsIn;
+    for (const int level : options.Levels()) ++levelsIn[stretchOf(level)];
+    const auto results = OnShipped("played", options, shipped, [&](const ShippedLevel& level) {
+        const int sharing = levelsIn[stretchOf(level.data.mLevel)];
+        return Survey(level, (options.games + sharing - 1) / sharing);
+    });
     std::vector<Stretch> stretches;
     for (size_t i = 0; i < shipped.size(); ++i) {
         const int level = shipped[i].data.mLevel;

@@ -15,8 +15,8 @@ struct Options {
     /// The project's assets folder.
     std::filesystem::path assets = "assets";
     std::filesystem::path output;
-    /// For the survey: games for each level and kind of player, and whether each level gets a line of its own.
-    int games = 1;
+    /// For the survey: the least games behind each figure, and whether each level gets a line of its own.
+    int games = 100;
     bool eachLevel = false;
 
     std::vector<int> Levels() const;

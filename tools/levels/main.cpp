@@ -31,15 +31,13 @@ int main(int argc, char** argv) {
     app.add_option("--assets", options.assets, "The project's assets folder")->capture_default_str();
     app.add_option("--jobs", options.jobs, "Worker processes; one for each core unless given");
 
-    AddVerb(app, "verify", "Let the bot play the built game's levels; fails unless it wins each", options).callback([&] {
-        passed = Verify(options);
-    });
-    AddVerb(app, "tune", "Work out hit points and star scores anew, into assets/levels/tuning.txt", options).callback([&] {
-        Retune(options);
-    });
+    AddVerb(app, "verify", "Let the bot play the built game's levels; fails unless it wins each", options)
+        .callback([&] { passed = Verify(options); });
+    AddVerb(app, "tune", "Work out hit points and star scores anew, into assets/levels/tuning.txt", options)
+        .callback([&] { Retune(options); });
 
     CLI::App& survey = AddVerb(app, "survey", "Show how a random, a casual and an expert player fare", options);
-    survey.add_option("--games", options.games, "Games for each level and player")->check(CLI::PositiveNumber);
+    survey.add_option("--games", options.games, "The least games behind each figure")->check(CLI::PositiveNumber);
     survey.add_flag("--each", options.eachLevel, "A line for each level");
     survey.add_option("--plot", options.output, "An SVG file to chart the result in");
     survey.callback([&] { RunSurvey(options); });
