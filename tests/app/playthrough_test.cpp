@@ -118,8 +118,11 @@ TEST_F(PlaythroughTest, TheOfferWaitsBehindTheStoreForEnoughCoins) {
 TEST_F(PlaythroughTest, TheOfferDeclinedShowsTheLossAndStoresNothing) {
     LoseLevelTwo(1000);
     mDriver->Settle();
-    mDriver->Shoot(90);
-    EXPECT_EQ(Battle().state, "AimState") << "the offer let a touch through";
+    for (const Vec2 point : {Vec2(30, 900), Vec2(-400, 900)}) {
+        mDriver->Down(point);
+        mDriver->Up(point);
+        EXPECT_EQ(Battle().state, "AimState") << "the offer let a touch through at x = " << point.x;
+    }
 
     Tap("CloseButton");
     EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("Result_Lost")));

@@ -1,5 +1,6 @@
 #include "gameplay/states/aim_state.h"
 
+#include "engine/core/device.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/hit_test.h"
 #include "framework/config/game_config.h"
@@ -83,7 +84,9 @@ void AimState::OnFakeHandPos() {
 }
 
 bool AimState::IsClickUI(Vec2 screenPos) {
-    return BattleViews::Instance().UICamera() && HitTest(screenPos, {"UI", "Fuzzy", "Overlay"});
+    // A wide window has room beside the picture. A touch there counts as one at its edge, which a dialog covers.
+    const Vec2 inPicture = glm::clamp(screenPos, Vec2(1), Vec2(Device::Instance().resolution - 1));
+    return BattleViews::Instance().UICamera() && HitTest(inPicture, {"UI", "Fuzzy", "Overlay"});
 }
 
 bool AimState::YieldToUI(Vec2 screenPos) {
