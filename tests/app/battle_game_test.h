@@ -6,6 +6,8 @@
 
 namespace vorn {
 
+inline const BoardText kLostInOneShot{"11", "22", "33", "44", "55", "66", "77", "88", "99"};
+
 /// A whole game in which battles are played on boards drawn as text. Balls start under column 4.
 class BattleGameTest : public GameTest {
 protected:
@@ -34,7 +36,8 @@ protected:
 
     /// Whether a button whose path ends in `ending` takes taps.
     static bool CanTap(std::string_view ending) {
-        return std::ranges::any_of(Driver::Buttons(), [&](const auto& button) { return button.path.ends_with(ending); });
+        return std::ranges::any_of(Driver::Buttons(),
+                                   [&](const auto& button) { return button.path.ends_with(ending); });
     }
 
     static const std::vector<int>& StarsByLevel() { return GlobalData::_GameRecord().starData; }

@@ -13,7 +13,6 @@ using testing::ElementsAre;
 using testing::Not;
 
 const BoardText kWonInOneShot{". . . . BH1 5000"};
-const BoardText kLostInOneShot{"11", "22", "33", "44", "55", "66", "77", "88", "99"};
 
 /// From the home page to a result and back, by touches.
 class PlaythroughTest : public BattleGameTest {

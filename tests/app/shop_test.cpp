@@ -1,0 +1,127 @@
+#include <map>
+
+#include "app/reward_game_test.h"
+#include "data/tables/table_manager.h"
+#include "gameplay/game_core.h"
+#include "gameplay/game_scene.h"
+#include "ui/core/ui_manager.h"
+
+namespace vorn {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+using Goods = std::map<std::string, int>;
+
+/// What the rows from `first` to `last` of a table award together.
+template <class Row>
+Goods AwardsOf(int first, int last) {
+    Goods goods;
+    for (int id = first; id <= last; ++id) {
+        const std::string& award = TableManager::GetRecord<Row>(std::to_string(id))->Award;
+        for (const auto& [prop, num] : CommonTools::AnalysisAward(award)) goods[prop] += num;
+    }
+    return goods;
+}
+
+class ShopTest : public RewardGameTest {
+protected:
+    static bool IsPaused() { return GameCore::Instance().scene()->isPause(); }
+
+    void AwaitView(std::string_view view) {
+        mDriver->RunUntil([view] { return TopView() == view; }, 4, view);
+    }
+};
+
+TEST_F(ShopTest, AWholeVideoGivesCoinsAndASkippedOneDoesNot) {
+    LaunchToHome();
+    Tap("Coins/Add");
+    SkipVideo("WatchButton");
+    EXPECT_EQ(TopView(), "UIMainPanel");
+    EXPECT_EQ(GlobalData::Coins(), 0);
+
+    // A press that finds no video waits for one, and then offers it again.
+    TapBeforeTheVideoIsThere("WatchButton");
+    mDriver->Seconds(1);
+    EXPECT_FALSE(IsVideoOn());
+
+    for (const int coins : {50, 100}) {
+        WatchVideo("WatchButton");
+        EXPECT_EQ(TopView(), "UICoinRewardPanel");
+        EXPECT_EQ(GlobalData::Coins(), coins);
+        AwaitView("UIMainPanel");
+    }
+}
+
+TEST_F(ShopTest, MoreShowsTheRestOfTheEntries) {
+    LaunchToHome();
+    Tap("ShopTab");
+    EXPECT_FALSE(CanTap("InfoButton"));
+    Tap("MoreButton");
+    mDriver->Seconds(1);
+    EXPECT_FALSE(CanTap("UIShopPanel/Foot/MoreButton"));
+    Tap("InfoButton");
+    EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("UI_ShopWindow_Text2")));
+}
+
+TEST_F(ShopTest, EntriesStandInTheOrderOfTheirNumbers) {
+    LaunchToHome();
+    TableManager::FillTable<Table_Shop>(R"([{"ID": "10", "AssetPath": "UI/UIShop/VideoCoins"},
+                                            {"ID": "9", "AssetPath": "UI/UIShop/StarBox"}])");
+    UIManager::OpenUI<UIStorePanel>();
+    UIManager::OpenUI<UIStorePanel>();
+    Node& list = *UIManager::GetPanelScript("UIStorePanel")->GetNode().FindDescendant("Items");
+    ASSERT_EQ(list.Children().size(), 2u);
+    EXPECT_GT(list.Find("9")->Position().y, list.Find("10")->Position().y);
+    EXPECT_FALSE(list.Find("9/StarBox/Tag")->IsActive());
+}
+
+TEST_F(ShopTest, TheTagsTellTheTruthAboutWhereGoodsAreEarned) {
+    LaunchToHome();
+    const auto entry = [](int id) { return AwardsOf<Record_Shop>(id, id); };
+    EXPECT_THAT(AwardsOf<Record_Sign>(7, 7), IsSupersetOf(entry(2)));
+    EXPECT_EQ(AwardsOf<Record_Sign>(1, 6), entry(3));
+    EXPECT_EQ(AwardsOf<Record_StarAward>(1, 3), entry(4));
+    for (int day = 7; day <= 91; day += 7) EXPECT_THAT(AwardsOf<Record_Sign>(day, day), IsSupersetOf(entry(5)));
+    EXPECT_THAT(AwardsOf<Record_Sign>(28, 28), IsSupersetOf(entry(6)));
+}
+
+TEST_F(ShopTest, AShotStandsStillFromTheStoresOpeningToItsClose) {
+    Begin({". . . . 99"});
+    mDriver->Shoot(90);
+    Tap("AimButton");
+    WatchVideo("WatchButton");
+    EXPECT_THAT(Driver::Views(), ElementsAre("UIBattlePanel", "UIStorePanel", "UICoinRewardPanel"));
+    AwaitView("UIStorePanel");
+    EXPECT_THAT(HitPoints(), ElementsAre(99));
+    EXPECT_EQ(GlobalData::Coins(), 50);
+
+    Tap("CloseButton");
+    mDriver->Settle();
+    EXPECT_THAT(HitPoints(), ElementsAre(98));
+}
+
+TEST_F(ShopTest, VideoCoinsFromTheStorePayForTheContinueOffer) {
+    Begin(kLostInOneShot);
+    mDriver->Grant("1001:" + std::to_string(CommonTools::PropCost(PropId::SubThree) - 50));
+    mDriver->Shoot(90);
+    mDriver->Wait("UISubductionPanel");
+    mDriver->Seconds(0.4);
+    Tap("BuyButton");
+    EXPECT_TRUE(IsPaused());
+    WatchVideo("WatchButton");
+    AwaitView("UIStorePanel");
+    Tap("CloseButton");
+    EXPECT_EQ(TopView(), "UISubductionPanel");
+
+    Tap("BuyButton");
+    mDriver->Settle();
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Battle().state, "AimState");
+    EXPECT_EQ(GlobalData::Coins(), 0);
+}
+
+}  // namespace
+}  // namespace vorn
