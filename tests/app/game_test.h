@@ -7,7 +7,9 @@
 
 #include "drive/driver.h"
 #include "engine/core/log.h"
+#include "server/network_manager.h"
 #include "support/temp_folder.h"
+#include "ui/core/ui_manager.h"
 
 namespace vorn {
 
@@ -51,6 +53,22 @@ protected:
     void Tap(std::string_view button) {
         mDriver->Tap(button);
         mDriver->Seconds(0.4);
+    }
+
+    /// Until the server has answered all that was sent or saved.
+    void AwaitServer() {
+        mDriver->Frames(2);
+        mDriver->RunUntil([] { return !NetworkManager::Instance().IsReplyDue(); }, 30, "the server");
+    }
+
+    /// Clears the main menu of what opens by itself after a login.
+    void SkipPopUps() {
+        // Twice: the sign-in view that the login brings up then asks for its reward.
+        for (int round = 0; round < 2; ++round) {
+            AwaitServer();
+            mDriver->Seconds(4);
+        }
+        while (Driver::Views().size() > 1) UIManager::HideUI(TopView(), true);
     }
 
     static std::string TopView() { return Driver::Views().empty() ? "" : Driver::Views().back(); }

@@ -81,6 +81,7 @@ void GlobalData::ClearData() {
     Prefs::Instance().SetFloat(PlayerKey::LastSignTimes, 0);
     Prefs::Instance().SetInt(PlayerKey::UseGoldLine, 0);
     Prefs::Instance().SetString(PlayerKey::Curball, kFirstBall);
+    Prefs::Instance().DeleteKey(PlayerKey::OpenBalls);
 }
 
 void GlobalData::SafeModifyValue(const std::function<void(GameRecord&)>& action) {

@@ -123,7 +123,7 @@ void UIPlayResultPanel::OnRateReply(bool, const std::string& payload, int64_t) {
 
 void UIPlayResultPanel::AskForRating() {
     setStarState(false);
-    UIManager::OpenUI<UISetPanel>();
+    UIManager::OpenUI<UISetPanel>(RatingPrompt{{this, [this] { setStarState(true); }}});
 }
 
 void UIPlayResultPanel::ClickContinueButton() {
