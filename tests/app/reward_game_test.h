@@ -2,7 +2,6 @@
 #include "app/battle_game_test.h"
 #include "data/rules/common_tools.h"
 #include "platform/local/local_ads.h"
-#include "server/network_manager.h"
 
 namespace vorn {
 
@@ -49,11 +48,6 @@ protected:
             mDriver->Tap("Continue");
         }
         return numbers;
-    }
-
-    void AwaitServer() {
-        mDriver->Frames(2);
-        mDriver->RunUntil([] { return !NetworkManager::Instance().IsReplyDue(); }, 30, "the server");
     }
 };
 

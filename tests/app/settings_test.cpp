@@ -51,7 +51,8 @@ protected:
 
 TEST_F(SettingsTest, ALanguageRebuildsTheViewsAndIsKept) {
     OpenSettings();
-    TableManager::FillTable<Table_Language>(R"([{"ID": "Settings_Title", "English": "Settings", "German": "Optionen"}])");
+    TableManager::FillTable<Table_Language>(
+        R"([{"ID": "Settings_Title", "English": "Settings", "German": "Optionen"}])");
 
     Tap("Language");
     EXPECT_THAT(Driver::Labels(), IsSupersetOf({"Deutsch", "Русский", "日本語", "한국어"}));

@@ -19,7 +19,8 @@ AchiProgress AchiProgress::Of(const Record_Achi& achievement) {
         if (last != goals.end()) progress.claimed = static_cast<int>(last - goals.begin()) + 1;
     }
     progress.isComplete = progress.claimed == std::ssize(goals);
-    progress.goal = TableManager::GetRecord<Record_AchiGoal>(progress.isComplete ? goals.back() : goals[progress.claimed]);
+    progress.goal =
+        TableManager::GetRecord<Record_AchiGoal>(progress.isComplete ? goals.back() : goals[progress.claimed]);
     if (progress.goal && !progress.isComplete) {
         progress.canClaim = CommonTools::CheckAchiGoal(progress.goal->Goal, progress.goal->GoalNum, progress.current);
     }

@@ -114,8 +114,8 @@ void UISetPanel::OnClick(Node& button) {
         {"ADChoice", WebPage::AdChoice},
     };
     static const std::map<std::string_view, void (UISetPanel::*)()> kActions{
-        {"GroupClose1", &UISetPanel::Leave},       {"Rate", &UISetPanel::Rate},
-        {"GroupClose6", &UISetPanel::EndRating},   {"DeleteMyDate", &UISetPanel::DeleteData},
+        {"GroupClose1", &UISetPanel::Leave},     {"Rate", &UISetPanel::Rate},
+        {"GroupClose6", &UISetPanel::EndRating}, {"DeleteMyDate", &UISetPanel::DeleteData},
         {"Confirm", &UISetPanel::OptOut},
     };
 
