@@ -3,6 +3,7 @@
 #include "sdk/ads/sdk_ads_manager.h"
 #include "sdk/ads/statistics_of_clicks.h"
 #include "sdk/sdk_test.h"
+#include "support/wait_until.h"
 
 namespace vorn {
 namespace {
@@ -133,7 +134,8 @@ TEST_F(AdsTest, CallbacksThatAreNotWaitedForArriveAllTheSame) {
     LocalAds::Get().SetWaitForCallbacks(false);
     StartAndSettle();
     Sdk().ShowRewardedAd(0, 0, 0, 0);
-    while (mHeard.size() < 2) RunFrames();
+    RunSeconds(5);
+    ASSERT_TRUE(WaitUntil([this] { RunFrames(); }, [this] { return mHeard.size() == 2; }));
     EXPECT_EQ(mHeard, (Lines{"rewarded", "closed"}));
 
     // The game ends with a callback under way.

@@ -12,6 +12,7 @@
 #include "gameplay/effects/screen_shake.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/sound/sound_manager.h"
+#include "sdk/analytics/analytics_thinkingdata.h"
 
 namespace vorn {
 namespace {
@@ -70,6 +71,7 @@ void UseProp(SceneEvt prop) {
     if (used.sound) SoundManager::Play(used.sound);
     PayForProp(prop);
     if (used.announced) UIEvents::Instance().Notify(UIEvt::PropUseResult, {std::string(used.id)});
+    AnalyticsThinkingdata::Instance().AnalyticsPropNum(prop);
 }
 
 void FireMissile(GameScene& scene) {

@@ -9,7 +9,7 @@ class GameScene;
 /// The continue offer always costs coins. Whoever posts the event has made sure that the player can afford it.
 void PayForProp(SceneEvt prop);
 
-/// Pays for a prop while aiming, plays its sound, and tells the views where they want to know.
+/// Pays for a prop while aiming, plays its sound, counts it for analytics, and tells the views that want to know.
 void UseProp(SceneEvt prop);
 
 /// Shakes the screen and takes a third of every cell's hit points.
