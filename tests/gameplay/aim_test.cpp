@@ -69,6 +69,11 @@ TEST_F(AimTest, ATouchThatBeginsOrEndsOnTheInterfaceShootsNothing) {
     EXPECT_TRUE(State<ShootState>());
 }
 
+TEST_F(AimTest, TheBallCountHasRoomForFourDigits) {
+    Begin({"9"}, 1234);
+    EXPECT_THAT(Drawn(), Contains("x1234"));
+}
+
 TEST_F(AimTest, TheTutorialHandAims) {
     Begin({"9"});
     BattleViews::Instance().fakeHandPos = [&] {

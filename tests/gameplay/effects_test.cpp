@@ -1,6 +1,7 @@
-#include "engine/scene/template.h"
-#include "gameplay/battle_test.h"
+#include "engine/widgets/label.h"
+#include "framework/pools/instance_pool.h"
 #include "gameplay/effects/number_drawer_scale.h"
+#include "gameplay/effects/scene_effect_manager.h"
 #include "gameplay/effects/ui_effect.h"
 #include "support/engine_test.h"
 
@@ -62,11 +63,9 @@ TEST_F(EffectTest, ARestartedEffectRemovesItselfOnceAndOnlyAfterItsLastPlay) {
     EXPECT_NE(mEffects.ShowEffect({0, 0}, kEffect), effect);
 }
 
-class NumberTest : public BattleTest {
+class NumberTest : public EngineTest {
 protected:
-    NumberTest() { Begin({"9"}); }
-
-    NumberDrawerScale& Number() const { return *scene().readyBullet().comp()->numDrawer; }
+    NumberDrawerScale& Number() const { return *mDigits.Get<NumberDrawerScale>(); }
 
     std::string LeftToRight() const {
         std::vector<Label*> labels = Number().GetNode().GetAllInChildren<Label>();
@@ -75,11 +74,14 @@ protected:
         for (const Label* label : labels) text += label->Text();
         return text;
     }
+
+    Node& mDigits = Build(R"({"NumberDrawerScale": {"m_numbers": ["a", "b", "c"]}, "children": [
+        {"name": "a", "Label": {}}, {"name": "b", "Label": {}}, {"name": "c", "Label": {}}]})");
 };
 
-TEST_F(NumberTest, TheBallCountHasRoomForFourDigits) {
-    for (const int count : {0, 7, 1234, 42, 100}) {
-        scene().readyBullet().SetNum(count);
+TEST_F(NumberTest, DigitsStandInOrderAfterTheLetter) {
+    for (const int count : {0, 42, 7}) {
+        Number().SetNumberX(count);
         EXPECT_EQ(LeftToRight(), "x" + std::to_string(count));
     }
 }
@@ -89,9 +91,9 @@ TEST_F(NumberTest, ACountReachesItsTargetAndSaysSoOnce) {
     Number().OnNumberChangeFinished = {&Number(), [&] { ++finished; }};
     Number().SetSpaceNumber(0, 250, 0.2f);
     EXPECT_EQ(LeftToRight(), "0");
-    Frames(6);
+    RunFrames(6);
     EXPECT_THAT(Number().GetNumber(), testing::AllOf(testing::Gt(0), testing::Lt(250)));
-    Frames(300);
+    RunFrames(300);
     EXPECT_EQ(std::pair(LeftToRight(), finished), std::pair(std::string("250"), 1));
 }
 
