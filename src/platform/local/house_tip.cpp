@@ -5,7 +5,7 @@
 namespace vorn {
 namespace {
 
-/// What a house ad shows: one of its "tips", picked by chance, in the widgets "icon", "title" and "text".
+/// What a house ad shows: the next of its "tips", in the widgets "icon", "title" and "text".
 class HouseTip : public Component {
 public:
     void Read(Fields& fields) override {
@@ -28,11 +28,15 @@ private:
     };
 
     void OnCreate() override {
-        const Tip& tip = mTips[Random::Cosmetic().Below(static_cast<int>(mTips.size()))];
+        if (!*sTurn) *sTurn = Random::Cosmetic().Below(static_cast<int>(mTips.size()));
+        const Tip& tip = mTips[++**sTurn % mTips.size()];
         mIcon->SetSprite(tip.sprite);
         mTitle->languagetext(tip.title);
         mText->languagetext(tip.text);
     }
+
+    /// Each run begins somewhere else in the list.
+    static inline PerRun<std::optional<size_t>> sTurn;
 
     Sprite* mIcon = nullptr;
     Label* mTitle = nullptr;
