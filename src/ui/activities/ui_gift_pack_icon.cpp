@@ -1,0 +1,63 @@
+#include "ui/activities/ui_gift_pack_icon.h"
+
+#include "activities/activity_gift_pack.h"
+#include "activities/activity_manager.h"
+#include "data/tables/table_manager.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/sprite.h"
+#include "ui/core/ui_manager.h"
+#include "ui/home/ui_home_panel.h"
+
+namespace vorn {
+
+VORN_COMPONENT(UIGiftPackIcon);
+
+void UIGiftPackIcon::Read(Fields& fields) {
+    fields.Require("mIcon", mIcon);
+    fields.Require("m_Time", m_Time);
+}
+
+void UIGiftPackIcon::OnCreate() {
+    AddButtonEvent(GetNode(), {this, &UIGiftPackIcon::Click});
+    AddMessageListenerN(DataEvt::ShowGift, {this, &UIGiftPackIcon::UpdateState});
+    AddMessageListenerN(DataEvt::HadBuyGift, {this, &UIGiftPackIcon::UpdateState});
+}
+
+void UIGiftPackIcon::Init() {
+    ActivityId = Activity_GiftPack::kId;
+    UpdateState();
+}
+
+void UIGiftPackIcon::UpdateState() {
+    const auto* pack = ActivityManager::GetActivity<Activity_GiftPack>();
+    const auto end = pack ? pack->OfferEnd() : std::nullopt;
+    giftShow = end.has_value();
+    GetNode().SetActive(giftShow);
+    if (auto* column = GetNode().GetInParents<Layout>()) column->Reposition();
+    if (!end) return;
+
+    giftState = pack->GiftState();
+    if (const auto* gift = TableManager::GetRecord<Record_Gift>(giftState)) mIcon->SetSprite(gift->Icon);
+    m_Time->SetText(CommonTools::FormaRemaintTime(*end - CommonTools::ServerNow()));
+}
+
+bool UIGiftPackIcon::IsLargePack() const {
+    constexpr int kSmallPacks = 2;
+    return TypeExtend::TryInt64(giftState) > kSmallPacks;
+}
+
+void UIGiftPackIcon::Click() const {
+    UIManager::OpenUI(IsLargePack() ? kViewId<UIGiftPackPanel> : kViewId<UIGiftPackSmallPanel>, giftState);
+}
+
+void UIGiftPackIcon::PopUp() const {
+    constexpr int kWeight = 3;
+    UIHomePanel::UnRegisterPop<UIGiftPackPanel>();
+    UIHomePanel::UnRegisterPop<UIGiftPackSmallPanel>();
+    if (!giftShow) return;
+    if (IsLargePack()) return UIHomePanel::RegisterPop<UIGiftPackPanel>(kWeight, PopType::Once, giftState);
+    UIHomePanel::RegisterPop<UIGiftPackSmallPanel>(kWeight, PopType::Once, giftState);
+}
+
+}  // namespace vorn
