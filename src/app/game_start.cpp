@@ -1,5 +1,6 @@
 #include "app/game_start.h"
 
+#include "activities/activity_manager.h"
 #include "app/screen_ports.h"
 #include "data/player/global_data.h"
 #include "data/tables/table_manager.h"
@@ -17,6 +18,7 @@
 #include "sdk/sdk_manager.h"
 #include "sdk/sdk_ports.h"
 #include "server/network_manager.h"
+#include "server/ports.h"
 #include "ui/core/ui_manager.h"
 #include "ui/menu/ui_logo.h"
 
@@ -35,6 +37,7 @@ void GameStart::OnCreate() {
     PomviUtils::Initialize();
     BuglyManager::InitBugly();
     ConnectScreenPorts();
+    ServerPorts::Instance().activities.dataChange = [] { ActivityManager::Instance().DataChange(); };
     RegSubModule();
     EntryHelper::Run();
     StartRoutine(ShowLogoOnceReadable());
@@ -56,6 +59,7 @@ void GameStart::RegSubModule() {
     ModuleMngr::Register(GDPRManager::Instance());
     ModuleMngr::Register(SDKManager::Instance());
     ModuleMngr::Register(NetworkManager::Instance());
+    ModuleMngr::Register(ActivityManager::Instance());
 }
 
 }  // namespace vorn

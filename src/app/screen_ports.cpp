@@ -1,5 +1,6 @@
 #include "app/screen_ports.h"
 
+#include "activities/activity_ports.h"
 #include "gameplay/battle_views.h"
 #include "platform/local/host.h"
 #include "server/ports.h"
@@ -15,6 +16,15 @@ namespace {
 void ConnectBattle(BattleViews& views) {
     views.uiCamera = UIManager::UICamera;
     views.fakeHandPos = UIFakeHandPanel::OnFakeHandPos;
+}
+
+void ConnectActivities(ActivityPorts& ports) {
+    ports.openCoinBank = [] { UIManager::OpenUI<UICoinBankPanel>(); };
+    ports.openCoinBankShow = [](int stars) { UIManager::OpenUI<UICoinBankShowPanel>(stars); };
+    ports.queueCoinBank = [](bool queued) {
+        if (queued) return UIHomePanel::RegisterPop<UICoinBankPanel>(2, PopType::Always);
+        UIHomePanel::UnRegisterPop<UICoinBankPanel>();
+    };
 }
 
 void ConnectSession(ServerPorts::Screens& screens) {
@@ -38,6 +48,7 @@ bool IsResultInFront() {
 
 void ConnectScreenPorts() {
     ConnectBattle(BattleViews::Instance());
+    ConnectActivities(ActivityPorts::Instance());
     ConnectSession(ServerPorts::Instance().screens);
     Host::Instance().hasRoomInCentre = IsResultInFront;
 }

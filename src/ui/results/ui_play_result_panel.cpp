@@ -1,5 +1,7 @@
 #include "ui/results/ui_play_result_panel.h"
 
+#include "activities/activity_manager.h"
+#include "activities/activity_pig_rank.h"
 #include "data/player/global_data.h"
 #include "data/player/player_key.h"
 #include "engine/core/log.h"
@@ -23,6 +25,7 @@ constexpr char kLossSound[] = "yxw02";
 constexpr char kWinSound[] = "yxw03";
 constexpr char kStarSound[] = "yxw04";
 constexpr float kSecondsBetweenStars = 0.3f;
+constexpr float kSecondsBeforeBank = 0.5f;
 constexpr float kSecondsBeforeRating = 2;
 
 }  // namespace
@@ -94,11 +97,19 @@ void UIPlayResultPanel::TrackResult() const {
 }
 
 Routine UIPlayResultPanel::ShowStars(int count) {
+    auto* bank = ActivityManager::GetActivity<Activity_PigRank>();
+    const bool bankGained = bank && bank->TakeNewCoins(mResultData.currentLevel);
     for (int i = 0; i < std::min(count, kMaxStars); ++i) {
         SoundManager::Play(kStarSound);
         AddEffect("UIEffect/Eff_Jiesuan", *m_Stars[i]);
         if (i + 1 < kMaxStars) co_await Wait(kSecondsBetweenStars);
     }
+
+    const bool showsBank = bank && bank->IsOpen() && count > 0;
+    mPigRankIcon->SetActive(showsBank);
+    if (!showsBank || !bankGained) co_return;
+    co_await Wait(kSecondsBeforeBank);
+    bank->CheckOpenPanel(count);
 }
 
 void UIPlayResultPanel::setStarState(bool shown) {
