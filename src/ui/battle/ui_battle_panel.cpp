@@ -170,8 +170,7 @@ ResultData UIBattlePanel::Outcome(bool won) const {
             .maxLevel = GlobalData::CurrentLevel(),
             .currentLevel = Battle()._currentLevel(),
             .score = score,
-            .star = won ? StarsOf(score) : 0,
-            .firstPass = won && m_currentLevel > std::ssize(GlobalData::_GameRecord().starData)};
+            .star = won ? StarsOf(score) : 0};
 }
 
 void UIBattlePanel::UpdateProp() {

@@ -58,8 +58,6 @@ struct ResultData {
     int currentLevel = 0;
     int score = 0;
     int star = 0;
-    /// No result of this level had been recorded before.
-    bool firstPass = false;
 };
 
 /// Opens the settings at their rating part, and at nothing else.
