@@ -29,13 +29,30 @@ void CheckReference(Reference kind, const std::string& name, const Field& field)
     if (field.Options().checkReference && !name.empty()) (*field.Options().checkReference)(kind, name, field);
 }
 
+/// Looks at the text itself, because with a callback the parser takes quadratic time over a long table.
+bool IsNestedTooDeeply(std::string_view text) {
+    int depth = 0;
+    for (size_t at = 0; at < text.size() && depth <= kMaxDepth; ++at) {
+        const char letter = text[at];
+        if (letter == '[' || letter == '{') {
+            ++depth;
+        } else if (letter == ']' || letter == '}') {
+            --depth;
+        } else if (letter == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
+        } else if (letter == '/' && text.substr(at).starts_with("/*")) {
+            at = std::min(text.find("*/", at + 2), text.size()) + 1;
+        } else if (letter == '/') {
+            at = std::min(text.find_first_of("\r\n", at), text.size());
+        }
+    }
+    return depth > kMaxDepth;
+}
+
 Json Parse(const std::string& name, std::string_view text) {
-    const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) throw DataError(name + ": nested too deeply");
-        return true;
-    };
+    if (IsNestedTooDeeply(text)) throw DataError(name + ": nested too deeply");
     try {
-        return Json::parse(text, limitDepth, true, true);
+        return Json::parse(text, nullptr, true, true);
     } catch (const Json::exception& failure) {
         const std::string_view message = failure.what();
         throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));
