@@ -69,12 +69,20 @@ void Driver::Seconds(double seconds) {
 }
 
 void Driver::RunUntil(const std::function<bool()>& done, double seconds, std::string_view what) {
-    const double deadline = Time::Now() + seconds;
-    while (!done()) {
-        if (Time::Now() >= deadline) throw DriveError(fmt::format("waited {} s in vain for {}", seconds, what));
+    const auto doneOrPause = [&done] {
+        if (done()) return true;
         if (NetworkManager::Instance().IsReplyDue()) {
             std::this_thread::sleep_for(std::chrono::duration<double>(Engine::kFrameSeconds));
         }
+        return false;
+    };
+    HurryUntil(doneOrPause, seconds, what);
+}
+
+void Driver::HurryUntil(const std::function<bool()>& done, double seconds, std::string_view what) {
+    const double deadline = Time::Now() + seconds;
+    while (!done()) {
+        if (Time::Now() >= deadline) throw DriveError(fmt::format("waited {} s in vain for {}", seconds, what));
         Frames(1);
     }
 }
@@ -161,7 +169,7 @@ void Driver::Shoot(float degrees) {
 }
 
 void Driver::Settle() {
-    RunUntil(IsSettled, kSettleSeconds, "the battle to settle");
+    HurryUntil(IsSettled, kSettleSeconds, "the battle to settle");
 }
 
 void Driver::Grant(std::string_view award) {

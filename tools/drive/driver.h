@@ -69,6 +69,8 @@ public:
     static std::vector<Button> Buttons();
 
 private:
+    /// `RunUntil` without regard for the server.
+    void HurryUntil(const std::function<bool()>& done, double seconds, std::string_view what);
     void Touch(TouchPhase phase, Vec2 point);
     static void LeaveForBattle();
     void OpenBattle(int level);

@@ -1,0 +1,83 @@
+#include <nlohmann/json.hpp>
+
+#include "app/game_test.h"
+#include "drive/commands.h"
+#include "engine/core/device.h"
+#include "engine/core/fields.h"
+#include "engine/core/notice.h"
+
+namespace vorn {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class DriverCommands : public GameTest {
+protected:
+    Json Ask(std::string_view line) { return Json::parse(Execute(*mDriver, line)); }
+
+    Json StateAfter(std::initializer_list<std::string_view> lines) {
+        for (const std::string_view line : lines) EXPECT_EQ(Execute(*mDriver, line), R"({"ok":true})") << line;
+        return Ask("state");
+    }
+};
+
+TEST_F(DriverCommands, TheSameCommandsGiveTheSameAnswers) {
+    std::vector<Json> states;
+    for (int run = 0; run < 2; ++run) {
+        Quit();
+        std::filesystem::remove_all(mFolder.Path() / "profile");
+        Launch();
+        states.push_back(StateAfter({"clock 1800000000000", "wait UIMainPanel", "pass 40", "grant 1001:70", "battle 41",
+                                     "shoot 61.5", "settle", "shoot 170", "frames 50"}));
+    }
+    EXPECT_EQ(states[0], states[1]);
+    EXPECT_EQ(states[0]["views"], Json::array({"UIBattlePanel"}));
+    EXPECT_EQ(states[0]["battle"]["state"], "ShootState");
+    EXPECT_EQ(states[0]["battle"]["round"], 1);
+    EXPECT_EQ(states[0]["record"]["starData"].size(), 40u);
+}
+
+TEST_F(DriverCommands, ABadLineIsAnsweredAndChangesNothing) {
+    LaunchToHome();
+    const Json before = Ask("state");
+    const std::string broken = "battle " + mFolder.Write("level.json", R"({"mLevel": "one"})").string();
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "incomplete"},          {"dance", "unknown command"}, {"frames -1", "expected a number"},
+        {"down 1", "incomplete"},    {"tap Nothing", "no button"}, {"type x", "no input"},
+        {"shoot 90", "no battle"},   {"grant 1001", "1001"},       {"battle 3001", "expected a number"},
+        {broken, "level.json"},      {"battle /no/file", "cannot be read"},
+    };
+    for (const auto& [line, message] : cases) {
+        const Json answer = Ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_THAT(answer.value("error", ""), HasSubstr(message)) << line;
+    }
+    EXPECT_EQ(Ask("state"), before);
+}
+
+TEST_F(DriverCommands, ANoticeStandsOverTheGameUntilItIsTapped) {
+    LaunchToHome();
+    Notices::Instance().Post("Mind the gap.");
+    mDriver->Frames(1);
+    EXPECT_THAT(Driver::Labels(), Contains("Mind the gap."));
+    Tap("PlayButton");
+    EXPECT_EQ(TopView(), "UIMainPanel");
+    Tap("PlayButton");
+    EXPECT_EQ(TopView(), "UILevelReviewPanel");
+}
+
+TEST(Launching, WithoutTheManifestThePlayerIsTold) {
+    const TempFolder data;
+    const std::filesystem::path settings = Device::Instance().dataFolder / "game.json";
+    std::filesystem::copy(settings, data.Path());
+    Device::Instance().dataFolder = data.Path();
+
+    Driver driver({});
+    driver.Frames(10);
+    EXPECT_THAT(Log::Errors(), Contains(HasSubstr("Init bundle manifest.asset failed.")));
+    EXPECT_THAT(Driver::Labels(), Contains(HasSubstr("missing or damaged")));
+}
+
+}  // namespace
+}  // namespace vorn
