@@ -25,6 +25,7 @@ protected:
     void LaunchOnline() {
         Launch(mServer.GameSettings());
         mDriver->Wait("UICoinBankPanel");
+        AwaitServer();
         UIManager::HideUI<UISignPanel>(true);
         mDriver->Seconds(0.4);
     }
@@ -33,9 +34,9 @@ protected:
         mDriver->RunUntil([] { return !NetworkManager::Instance().IsReplyDue(); }, 30, "the server");
     }
 
-    /// With a brick worth more than any early level's first star.
+    /// With bricks worth more than any early level's first star.
     void Win(int level) {
-        Begin({". . . . 90"}, 90, level);
+        Begin({". . . . BH1 999 999"}, 1, level);
         while (TopView() == "UIBattlePanel") Play();
         mDriver->Seconds(1.5);
     }
@@ -100,7 +101,6 @@ TEST_F(ActivityViews, AHushedBankNoLongerPopsUp) {
 TEST_F(ActivityViews, TheGiftPackCountsDownAndThenGoes) {
     constexpr int64_t kHour = 60 * 60 * 1000;
     LaunchOnline();
-    AwaitServer();
     Tap("CloseButton");
     Time::SetUnixMs(Time::UnixMs() + 40 * kHour + kHour / 2);
     mDriver->Seconds(1.1);

@@ -45,7 +45,7 @@ void UIHomePanel::Read(Fields& fields) {
 }
 
 void UIHomePanel::OnCreate() {
-    *bLock = true;
+    Lock();
     AddButtonEvent(*m_StartButton, {this, &UIHomePanel::ClickStartButton});
     AddButtonEvent(*m_SignButton, {this, &UIHomePanel::ClickSignButton});
     AddButtonEvent(*m_StarButton, {this, &UIHomePanel::ClickStarButton});

@@ -42,6 +42,8 @@ public:
     }
     /// Opens every entry, the heaviest first, so that the lightest ends on top.
     static void PopPanel();
+    /// Holds the queue back until the next page has settled.
+    static void Lock() { *bLock = true; }
 
     void Read(Fields& fields) override;
     void Refresh() override;

@@ -10,6 +10,7 @@
 #include "engine/widgets/layout.h"
 #include "gameplay/sound/sound_manager.h"
 #include "sdk/ads/statistics_of_clicks.h"
+#include "ui/home/ui_home_panel.h"
 #include "ui/achievements/achi_progress.h"
 #include "ui/core/views.h"
 #include "ui/menu/ui_button_table.h"
@@ -46,6 +47,7 @@ void UIMainPanel::Read(Fields& fields) {
 }
 
 void UIMainPanel::OnCreate() {
+    UIHomePanel::Lock();  // a quick server can answer before the home page has loaded
     for (int i = 0; i < kPageCount; ++i) m_ButtonList[i]->SetData(i, {this, &UIMainPanel::SelectTable});
     PlaceAnchors();
     mGrid->Reposition();
