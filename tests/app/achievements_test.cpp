@@ -89,7 +89,7 @@ TEST_F(AchievementTest, AnUnknownStepStartsOverAndTheLastOneCompletes) {
 }
 
 TEST_F(AchievementTest, TheServerKeepsAClaim) {
-    const LocalServer server;
+    const LocalServer server({}, LocalServer::kQuiet);
     OpenGoals(2, server.GameSettings());
     Claim("Achi3/Claim");
     AwaitServer();

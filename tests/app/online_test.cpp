@@ -40,7 +40,7 @@ protected:
         }
     }
 
-    LocalServer mServer;
+    LocalServer mServer{{}, LocalServer::kQuiet};
 };
 
 TEST_F(OnlineGame, AFailedLoginIsRetriedWithOneTap) {

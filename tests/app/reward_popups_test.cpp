@@ -76,7 +76,7 @@ TEST_F(RewardPopupsTest, AnAwaitedVideoStartsByItselfUnlessTheChestIsTakenFirst)
 }
 
 TEST_F(RewardPopupsTest, TheServerAcceptsADoubledChestAndVideoCoins) {
-    const LocalServer server;
+    const LocalServer server({}, LocalServer::kQuiet);
     Launch(server.GameSettings());
     CollectRewards();
     AwaitServer();

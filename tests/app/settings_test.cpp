@@ -106,7 +106,7 @@ TEST_F(DataSettingsTest, DeletingLeavesNothingOfTheOldRecordOnAnyScreen) {
 }
 
 TEST_F(DataSettingsTest, OnlineDeletingLeadsToTheWebPageAndKeepsTheRecord) {
-    const LocalServer server;
+    const LocalServer server({}, LocalServer::kQuiet);
     Consent(server.GameSettings().insert(1, R"("country": "DE",)"));
     mDriver->Pass(4);
     OpenDataPart();
@@ -205,7 +205,7 @@ TEST_F(RatingTest, OfflineItIsTheStorePageOrNothing) {
 }
 
 TEST_F(RatingTest, ALowOneSendsItsCommentAndIsNotAskedForAgain) {
-    const LocalServer server;
+    const LocalServer server({}, LocalServer::kQuiet);
     OpenSettings(server.GameSettings());
     TapAndAwait("Rate");
     EXPECT_FALSE(CanTap("OKBtn"));
@@ -222,7 +222,7 @@ TEST_F(RatingTest, ALowOneSendsItsCommentAndIsNotAskedForAgain) {
 }
 
 TEST_F(RatingTest, AHighOneAfterAWinOpensTheStorePageAndReturnsToTheResult) {
-    const LocalServer server;
+    const LocalServer server({}, LocalServer::kQuiet);
     LaunchPastPopUps(server.GameSettings().insert(1, R"("ShouldRateLevel": [1],)"));
     Begin({". . . . 1"});
     Play();

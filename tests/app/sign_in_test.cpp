@@ -138,7 +138,7 @@ protected:
         mDriver->RunUntil([] { return NetworkManager::Instance().IsReplyDue(); }, 3, "the request");
     }
 
-    LocalServer mServer{kNoon};
+    LocalServer mServer{kNoon, LocalServer::kQuiet};
 };
 
 TEST_F(OnlineSignInTest, PaysOnceADayHoweverOftenTheStateArrives) {

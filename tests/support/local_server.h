@@ -13,6 +13,9 @@ namespace vorn {
 /// The real vorn-server, on a loopback port and a database of its own. It ends with the test.
 class LocalServer {
 public:
+    /// A catalog without activities, so that no coin bank pops up over what is under test.
+    static constexpr std::string_view kQuiet = R"({"giftCodes": {}, "activities": []})";
+
     /// Starts it. `clock` is its time in ms since 1970; `catalog` is the text of a data file to use in place of
     /// config/server.json.
     explicit LocalServer(std::optional<int64_t> clock = {}, std::string_view catalog = {});
