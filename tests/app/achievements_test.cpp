@@ -83,7 +83,7 @@ TEST_F(AchievementTest, AnUnknownStepStartsOverAndTheLastOneCompletes) {
     Claim("Achi3");
 
     Tap("Achi3");
-    EXPECT_THAT(Driver::Labels(), IsSupersetOf({"Target: 9", "All steps complete!"}));
+    EXPECT_THAT(Driver::Labels(), IsSupersetOf({"Target: 9", "Goal complete!"}));
     Tap("CloseButton");
     EXPECT_EQ(TopView(), "UIMainPanel");
 }
