@@ -41,8 +41,9 @@ protected:
     }
 
     void ReceiveBank(const std::string& step, const std::string& coins) {
-        Receive({Entry("bank", -1, 10, kBankSteps), Entry("bank", 20, 30, kBankSteps), Entry("bank", 30, 40, kBankSteps)},
-                {{"pigRankStep", step}, {"pigCollectCoin", coins}});
+        Receive(
+            {Entry("bank", -1, 10, kBankSteps), Entry("bank", 20, 30, kBankSteps), Entry("bank", 30, 40, kBankSteps)},
+            {{"pigRankStep", step}, {"pigCollectCoin", coins}});
     }
 
     void TickAt(int64_t hour) {

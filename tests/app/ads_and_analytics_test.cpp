@@ -51,10 +51,9 @@ TEST_F(AdsAndAnalyticsTest, APlayedLevelLeavesExactlyItsEvents) {
         R"(kq_stage \{{"ball_name":2001,"duration":[1-9],"first_time":true,"item_1":1,"item_if":true,"level_name":2,)"
         R"("passed":false,"ruby_If":false,"score":{},"square_num":2,"star":{},"state":true,"top_level":2\}})",
         score, stars);
-    EXPECT_THAT(TrackedEvents(),
-                ElementsAre(R"(kq_login {"login":1})", R"(kq_newlogin {"firstLogin":1})",
-                            R"(kq_item {"item_if":1,"level_name":2,"ruby_If":false,"top_level":2})",
-                            MatchesRegex(stage)));
+    EXPECT_THAT(TrackedEvents(), ElementsAre(R"(kq_login {"login":1})", R"(kq_newlogin {"firstLogin":1})",
+                                             R"(kq_item {"item_if":1,"level_name":2,"ruby_If":false,"top_level":2})",
+                                             MatchesRegex(stage)));
 }
 
 TEST_F(AdsAndAnalyticsTest, ARegularSeesEachAdInItsPlace) {

@@ -43,10 +43,17 @@ TEST_F(DriverCommands, ABadLineIsAnsweredAndChangesNothing) {
     const Json before = Ask("state");
     const std::string broken = "battle " + mFolder.Write("level.json", R"({"mLevel": "one"})").string();
     const std::pair<std::string, const char*> cases[] = {
-        {"", "incomplete"},          {"dance", "unknown command"}, {"frames -1", "expected a number"},
-        {"down 1", "incomplete"},    {"tap Nothing", "no button"}, {"type x", "no input"},
-        {"shoot 90", "no battle"},   {"grant 1001", "1001"},       {"battle 3001", "expected a number"},
-        {broken, "level.json"},      {"battle /no/file", "cannot be read"},
+        {"", "incomplete"},
+        {"dance", "unknown command"},
+        {"frames -1", "expected a number"},
+        {"down 1", "incomplete"},
+        {"tap Nothing", "no button"},
+        {"type x", "no input"},
+        {"shoot 90", "no battle"},
+        {"grant 1001", "1001"},
+        {"battle 3001", "expected a number"},
+        {broken, "level.json"},
+        {"battle /no/file", "cannot be read"},
     };
     for (const auto& [line, message] : cases) {
         const Json answer = Ask(line);

@@ -41,8 +41,9 @@ TEST_F(FilesTest, ABadTableIsNamedAndTheOthersStillLoad) {
     EXPECT_FALSE(TableManager::GetRecord<Record_Shop>("pack"));
     EXPECT_FALSE(TableManager::GetRecord<Record_Level>("1"));
     EXPECT_THAT(TableManager::GetTable<Table_Prop>()->m_DataList, IsEmpty());
-    for (const char* line : {"read table meet error the table is Table_Prop", "table init faild the table is: Table_Prop",
-                             "the table isTable_Gift", "[0].Award: bad award", "[1]: an earlier row has the ID"}) {
+    for (const char* line :
+         {"read table meet error the table is Table_Prop", "table init faild the table is: Table_Prop",
+          "the table isTable_Gift", "[0].Award: bad award", "[1]: an earlier row has the ID"}) {
         EXPECT_THAT(Log::Errors(), Contains(HasSubstr(line)));
     }
 }

@@ -35,7 +35,8 @@ TEST(Bot, TheModelForeseesAPlainShot) {
     const auto standing = [](const BoardModel& board) {
         std::vector<std::array<int, 3>> cells;
         for (const auto& row : board.cells) {
-            for (const BlockData& cell : row) cells.push_back({cell.mHp, cell.mIceValue, cell.mBlockType == BlockType::Door && cell.bOpen});
+            for (const BlockData& cell : row)
+                cells.push_back({cell.mHp, cell.mIceValue, cell.mBlockType == BlockType::Door && cell.bOpen});
         }
         return cells;
     };
@@ -47,7 +48,8 @@ TEST(Bot, TheModelForeseesAPlainShot) {
 
 TEST(Bot, WorkersAnswerInOrderAndTheirFailureIsNoticed) {
     const std::vector levels{3, 1, 2, 5};
-    EXPECT_THAT(Workers(3).Map("squared", levels, [](int level) { return level * level; }), testing::ElementsAre(9, 1, 4, 25));
+    EXPECT_THAT(Workers(3).Map("squared", levels, [](int level) { return level * level; }),
+                testing::ElementsAre(9, 1, 4, 25));
     const auto dieAtTwo = [](int level) {
         if (level == 2) std::_Exit(EXIT_SUCCESS);
         return level;

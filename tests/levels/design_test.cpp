@@ -16,12 +16,14 @@ using testing::Optional;
 using testing::ThrowsMessage;
 
 LevelData Drawn(const Sketch& sketch, int startRows, int unit = 5) {
-    return Draft{.level = 7, .startRows = startRows, .sketch = sketch, .strength = std::vector(sketch.size(), 100)}.Build(unit);
+    return Draft{.level = 7, .startRows = startRows, .sketch = sketch, .strength = std::vector(sketch.size(), 100)}
+        .Build(unit);
 }
 
 int FirstLevelWith(const std::vector<Draft>& drafts, std::string_view glyphs) {
     const auto has = [&](const std::string& row) { return row.find_first_of(glyphs) != row.npos; };
-    const auto found = std::ranges::find_if(drafts, [&](const Draft& draft) { return std::ranges::any_of(draft.sketch, has); });
+    const auto found =
+        std::ranges::find_if(drafts, [&](const Draft& draft) { return std::ranges::any_of(draft.sketch, has); });
     return found != drafts.end() ? found->level : 0;
 }
 
@@ -44,8 +46,10 @@ TEST(LevelDesign, TheShippedLevelsAreTunedDistinctAndTeachInOrder) {
     EXPECT_THAT(likeTheLast, testing::IsEmpty());
 
     const std::pair<const char*, int> arrivals[] = {
-        {"+%&", 3},         {"pqbd", 6},       {"*=!X", 9},        {"-|x", 16},             {"S", 26},
-        {"C", kCageLevel}, {"#", kIronLevel}, {"OD", kDoorLevel}, {"N", kNailedDoorLevel}, {"I", kIceLevel},
+        {"+%&", 3},        {"pqbd", 6},        {"*=!X", 9},
+        {"-|x", 16},       {"S", 26},          {"C", kCageLevel},
+        {"#", kIronLevel}, {"OD", kDoorLevel}, {"N", kNailedDoorLevel},
+        {"I", kIceLevel},
     };
     for (const auto& [glyphs, level] : arrivals) EXPECT_EQ(FirstLevelWith(drafts, glyphs), level) << glyphs;
 }

@@ -70,7 +70,9 @@ private:
         mTime->SetText(CommonTools::FormaRemaintTime(ActivityManager::RemainTime(Activity_PigRank::kId)));
     }
 
-    bool CanBreak() const { return ActivityManager::IsOpen(Activity_PigRank::kId) && mCollectCoins >= mConfige.minCoin; }
+    bool CanBreak() const {
+        return ActivityManager::IsOpen(Activity_PigRank::kId) && mCollectCoins >= mConfige.minCoin;
+    }
 
     void ClickBuy() {
         if (mBreaking.IsRunning()) return;

@@ -36,7 +36,8 @@ void UIManager::Update() {
     const Input& input = Input::Instance();
     if (input.KeyReleased(Key::F9)) OpenUI<UICoinBankShowPanel>(3);
     if (input.KeyReleased(Key::F10)) HideUI<UINetWaitPanel>(true);
-    if (input.KeyReleased(Key::F7)) MessageDispatcher::Instance().UnRegisterListener("1234", {this, &UIManager::messageTest});
+    if (input.KeyReleased(Key::F7))
+        MessageDispatcher::Instance().UnRegisterListener("1234", {this, &UIManager::messageTest});
 }
 
 void UIManager::messageTest(const Message& message) {

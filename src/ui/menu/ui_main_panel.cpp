@@ -10,9 +10,9 @@
 #include "engine/widgets/layout.h"
 #include "gameplay/sound/sound_manager.h"
 #include "sdk/ads/statistics_of_clicks.h"
-#include "ui/home/ui_home_panel.h"
 #include "ui/achievements/achi_progress.h"
 #include "ui/core/views.h"
+#include "ui/home/ui_home_panel.h"
 #include "ui/menu/ui_button_table.h"
 
 namespace vorn {

@@ -63,7 +63,8 @@ RealBattle::RealBattle(const LevelData& level, uint64_t seed) {
 
 BoardModel RealBattle::Look() const {
     const GameScene& scene = TheScene();
-    BoardModel board{.launchX = scene.bulletStartPos().x - scene.board().bound().Centre().x, .balls = scene.currentBalls()};
+    BoardModel board{.launchX = scene.bulletStartPos().x - scene.board().bound().Centre().x,
+                     .balls = scene.currentBalls()};
     scene.board().ForeachGrid([&](const Grid& grid) {
         const Cell* cell = grid.cell();
         if (!cell || cell->isDie()) return;
@@ -76,7 +77,8 @@ BoardModel RealBattle::Look() const {
 }
 
 void RealBattle::Shoot(float degrees) {
-    const Vec2 finger = Device::Instance().DesignToScreen(TheScene().bulletStartPos() + Helper::Angle2Vec(degrees) * kFingerDistance);
+    const Vec2 finger =
+        Device::Instance().DesignToScreen(TheScene().bulletStartPos() + Helper::Angle2Vec(degrees) * kFingerDistance);
     Input::Instance().FeedTouch(0, TouchPhase::Began, finger);
     Input::Instance().FeedTouch(0, TouchPhase::Ended, finger);
     mAiming = false;

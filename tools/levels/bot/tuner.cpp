@@ -87,7 +87,8 @@ Proof Prove(const LevelData& level) {
 }
 
 Tuning Tune(const Draft& draft) {
-    int unit = draft.hitPoints > 0 ? draft.hitPoints : ToUnit(draft, EvenOddsUnit(draft) * PressureAt(draft.level) / 100);
+    int unit =
+        draft.hitPoints > 0 ? draft.hitPoints : ToUnit(draft, EvenOddsUnit(draft) * PressureAt(draft.level) / 100);
     for (; unit >= 1; unit = unit * kEasedPercent / 100) {
         const LevelData level = draft.Build(unit);
         if (const Outcome outcome = PlayReal(level, Skill::Expert, 0); outcome.won) {

@@ -27,9 +27,9 @@ constexpr int kPracticeLevels = 6;
 
 /// The family of the lowest motif, then of the one that names the level. Pictures get every other level.
 constexpr std::pair<Family, Family> kPlans[] = {
-    {Funnel, Picture}, {Funnel, Chamber},  {Picture, Picture}, {Corridor, Corridor}, {Stairs, Picture},
+    {Funnel, Picture},  {Funnel, Chamber},   {Picture, Picture}, {Corridor, Corridor}, {Stairs, Picture},
     {Pattern, Chamber}, {Corridor, Picture}, {Stairs, Stairs},   {Picture, Picture},   {Chamber, Chamber},
-    {Pattern, Picture}, {Funnel, Corridor}, {Chamber, Picture}, {Pattern, Pattern},
+    {Pattern, Picture}, {Funnel, Corridor},  {Chamber, Picture}, {Pattern, Pattern},
 };
 constexpr Family kFillers[] = {Chamber, Corridor, Stairs, Pattern};
 
@@ -69,7 +69,8 @@ int StrengthOf(const Sketch& motif, int rowsBelow) {
 }
 
 void PutOnTop(Draft& draft, const Sketch& motif) {
-    draft.strength.insert(draft.strength.begin(), motif.size(), StrengthOf(motif, static_cast<int>(draft.sketch.size())));
+    draft.strength.insert(draft.strength.begin(), motif.size(),
+                          StrengthOf(motif, static_cast<int>(draft.sketch.size())));
     draft.sketch.insert(draft.sketch.begin(), motif.begin(), motif.end());
 }
 
@@ -107,7 +108,9 @@ public:
         for (const auto& [family, motifs] : recipes.motifs) (mDecks[family] = Deck(motifs.size())).Shuffle(mRandom);
         mThemes.Shuffle(mRandom);
         for (const auto& [level, draft] : recipes.handmade) {
-            const auto fail = [&](std::string_view why) { pack::Fail("handmade.txt", "level {}: {}", draft.level, why); };
+            const auto fail = [&](std::string_view why) {
+                pack::Fail("handmade.txt", "level {}: {}", draft.level, why);
+            };
             if (const auto problem = FindProblem(draft.Build(draft.hitPoints))) fail(*problem);
             if (!mLayouts.insert(LayoutOf(draft.sketch)).second) fail("another level has this layout");
         }

@@ -20,7 +20,8 @@ constexpr std::array<int, kChapterLength> kWave{-14, -10, -6, -2, 4, -10, -5, -1
 
 int Along(std::span<const Point> curve, int level) {
     while (curve.size() > 2 && level > curve[1].level) curve = curve.subspan(1);
-    return curve[0].value + (curve[1].value - curve[0].value) * (level - curve[0].level) / (curve[1].level - curve[0].level);
+    return curve[0].value +
+           (curve[1].value - curve[0].value) * (level - curve[0].level) / (curve[1].level - curve[0].level);
 }
 
 int WaveAt(int level) {

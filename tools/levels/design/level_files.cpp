@@ -65,8 +65,8 @@ std::string LevelJson(const LevelData& level) {
         std::ranges::transform(row, cells.begin(), CellJson);
         rows.push_back(fmt::format("[{}]", fmt::join(cells, ",")));
     }
-    return fmt::format("{{\"mLevel\":{},\"mStartRow\":{},\"mStartBallCount\":{},\"mBlockDatas\":[\n{}]}}\n", level.mLevel,
-                       level.mStartRow, level.mStartBallCount, fmt::join(rows, ",\n"));
+    return fmt::format("{{\"mLevel\":{},\"mStartRow\":{},\"mStartBallCount\":{},\"mBlockDatas\":[\n{}]}}\n",
+                       level.mLevel, level.mStartRow, level.mStartBallCount, fmt::join(rows, ",\n"));
 }
 
 void GenerateLevels(const std::filesystem::path& recipes, const std::filesystem::path& output) {
@@ -78,7 +78,8 @@ void GenerateLevels(const std::filesystem::path& recipes, const std::filesystem:
         const Tuning& tuning = table.levels[draft.level - 1];
         // A stale table must still build, for the tuner is built with the levels.
         const LevelData level = draft.Build(std::min(tuning.unit, draft.LargestUnit()));
-        if (const auto problem = FindProblem(level)) pack::Fail(recipes.string(), "level {}: {}", draft.level, *problem);
+        if (const auto problem = FindProblem(level))
+            pack::Fail(recipes.string(), "level {}: {}", draft.level, *problem);
         pack::WriteFile(output / fmt::format("LevelDatas/{}.txt", draft.level), LevelJson(level));
         names.emplace_back(std::to_string(draft.level), draft.name);
         rows.push_back(LevelRow(level, tuning));

@@ -60,7 +60,8 @@ Sketch Swapped(Sketch sketch, std::string_view from, std::string_view to) {
     return sketch;
 }
 
-/// A triangle takes after the bricks that its straight sides lean on, so that it rounds off their shape in their colour.
+/// A triangle takes after the bricks that its straight sides lean on, so that it rounds off their shape in their
+/// colour.
 int TriangleWeight(const Sketch& sketch, int row, int column, const BlockData& triangle) {
     const int across = triangle.mDirType == Dir::LU || triangle.mDirType == Dir::LD ? column - 1 : column + 1;
     const int along = triangle.mDirType == Dir::LU || triangle.mDirType == Dir::RU ? row - 1 : row + 1;

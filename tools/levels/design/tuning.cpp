@@ -37,7 +37,8 @@ void TuningTable::Save(const std::filesystem::path& recipes) const {
     std::string text = fmt::format("{}\n{}\n", kHeading, fingerprint);
     int level = 0;
     for (const Tuning& tuning : levels) {
-        text += fmt::format("{}/{}/{}{}", tuning.unit, tuning.twoStars, tuning.threeStars, EndsChapter(++level) ? '\n' : ' ');
+        text += fmt::format("{}/{}/{}{}", tuning.unit, tuning.twoStars, tuning.threeStars,
+                            EndsChapter(++level) ? '\n' : ' ');
     }
     pack::WriteFile(FileIn(recipes), text);
 }
@@ -45,8 +46,8 @@ void TuningTable::Save(const std::filesystem::path& recipes) const {
 std::string FingerprintOf(const std::vector<Draft>& drafts) {
     std::string all;
     for (const Draft& draft : drafts) {
-        all += fmt::format("{} {} {} {} {} {}\n", draft.balls, draft.startRows, draft.hitPoints, PressureAt(draft.level),
-                           fmt::join(draft.sketch, ""), fmt::join(draft.strength, " "));
+        all += fmt::format("{} {} {} {} {} {}\n", draft.balls, draft.startRows, draft.hitPoints,
+                           PressureAt(draft.level), fmt::join(draft.sketch, ""), fmt::join(draft.strength, " "));
     }
     return pack::Fingerprint(all);
 }

@@ -36,7 +36,8 @@ int PlaceOf(size_t index, size_t count) {
 }
 
 std::string NameOf(const Stretch& stretch) {
-    return stretch.first == stretch.last ? std::to_string(stretch.first) : fmt::format("{}-{}", stretch.first, stretch.last);
+    return stretch.first == stretch.last ? std::to_string(stretch.first)
+                                         : fmt::format("{}-{}", stretch.first, stretch.last);
 }
 
 std::string Text(int x, int y, std::string_view text, std::string_view colour = "#97a1d6") {
@@ -50,7 +51,8 @@ std::string Curve(const std::vector<Stretch>& stretches, const Series& series) {
         y = HeightOf(stretches[i].tallies[static_cast<size_t>(series.skill)].WinPercent());
         points += fmt::format("{},{} ", PlaceOf(i, stretches.size()), y);
     }
-    return fmt::format("<polyline points=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"4\"/>\n", points, series.colour) +
+    return fmt::format("<polyline points=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"4\"/>\n", points,
+                       series.colour) +
            Text(kPlotLeft + kPlotWidth + 36, y + 4, series.name, series.colour);
 }
 
@@ -84,7 +86,8 @@ Tallies Survey(const ShippedLevel& level, int games) {
     Tallies tallies;
     for (const Series& series : kSeries) {
         for (int game = 0; game < games; ++game) {
-            tallies[static_cast<size_t>(series.skill)].Add(level, PlayReal(level.data, series.skill, kFirstAttempt + game));
+            tallies[static_cast<size_t>(series.skill)].Add(level,
+                                                           PlayReal(level.data, series.skill, kFirstAttempt + game));
         }
     }
     return tallies;
@@ -103,9 +106,10 @@ std::string SurveyTable(const std::vector<Stretch>& stretches) {
 }
 
 std::string DifficultyPlot(const std::vector<Stretch>& stretches) {
-    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="420" font-family="Manrope, sans-serif" )"
-                      R"(font-weight="700" font-size="13" text-anchor="middle" stroke-linejoin="round">)"
-                      "\n<rect width=\"100%\" height=\"100%\" fill=\"#0c1024\"/>\n";
+    std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="420" font-family="Manrope, sans-serif" )"
+        R"(font-weight="700" font-size="13" text-anchor="middle" stroke-linejoin="round">)"
+        "\n<rect width=\"100%\" height=\"100%\" fill=\"#0c1024\"/>\n";
     svg += Text(kPlotLeft + kPlotWidth / 2, 36, "Games won without props, by level", "#f4f6ff");
     for (int percent = 0; percent <= 100; percent += 25) {
         svg += fmt::format("<path d=\"M{},{} h{}\" stroke=\"#2c3670\"/>\n", kPlotLeft, HeightOf(percent), kPlotWidth);
