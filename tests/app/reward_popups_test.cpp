@@ -39,7 +39,7 @@ protected:
 TEST_F(RewardPopupsTest, AChestNamesItsGoalAndThenPaysOnce) {
     LaunchToHome();
     Tap("StarButton");
-    EXPECT_THAT(Driver::Labels(), Contains(HasSubstr("6 stars")));
+    EXPECT_THAT(Driver::Labels(), Contains(HasSubstr("Stars needed: 6")));
     Tap("CloseButton");
 
     OpenChest();
