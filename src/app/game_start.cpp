@@ -62,4 +62,10 @@ void GameStart::RegSubModule() {
     ModuleMngr::Register(ActivityManager::Instance());
 }
 
+void GameStart::OnApplicationPause(bool pause) {
+    // The session hears of the background even while start-up holds the modules back. Once they run, the module
+    // manager tells it, and a second notice would send a new day's requests twice.
+    if (!ModuleMngr::Instance().IsInited()) NetworkManager::Instance().OnApplicationPause(pause);
+}
+
 }  // namespace vorn

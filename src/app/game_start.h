@@ -11,6 +11,7 @@ protected:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool pause) override;
 };
 
 }  // namespace vorn

@@ -30,8 +30,13 @@ std::optional<std::string> GlobalData::GetUserData(std::string_view mainKey, std
 
 void GlobalData::UpdateUserData(const std::string& mainKey, UserData pair) {
     auto& pairs = Instance().mUserData[mainKey];
-    const auto known = std::ranges::find(pairs, pair.key, &UserData::key);
-    (known != pairs.end() ? *known : pairs.emplace_back()) = std::move(pair);
+    bool known = false;
+    for (UserData& old : pairs) {
+        if (old.key != pair.key) continue;
+        old.value = pair.value;
+        known = true;
+    }
+    if (!known) pairs.push_back(std::move(pair));
 }
 
 void GlobalData::UpdateUserData(const std::string& mainKey, std::span<const UserData> pairs) {

@@ -34,6 +34,8 @@ public:
 private:
     std::string_view imgName() const override { return IsFrozen() ? "B_Frost" : ArmorBrick::imgName(); }
     int numVal() const override { return IsFrozen() ? mCell.Ice() : mCell.HP(); }
+    /// Ice keeps its number in the centre, whatever corner the brick would use.
+    NumberDrawerScale& numDrawer() const override { return ArmorBase::numDrawer(); }
     void OnCollide() override;
     void OnRoundEnd() override;
     bool IsFrozen() const { return mCell.Ice() > 0; }

@@ -33,7 +33,8 @@ class ArmorRebound final : public ArmorBase {
 public:
     using ArmorBase::ArmorBase;
 
-    using ArmorBase::Notify;
+    /// Only balls wear the shield down, and it has no number to draw: bombs, lasers and props pass it by.
+    void Notify(SceneEvt evt) override;
     /// Takes the `Collide` that comes with the point of the hit.
     void Notify(SceneEvt evt, const EvtArgs& args) override;
 

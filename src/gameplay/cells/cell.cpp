@@ -78,11 +78,16 @@ void Cell::AddEffect(std::string_view path) const {
 
 void Cell::Notify(SceneEvt evt) {
     if (evt == SceneEvt::CellDie) OnCellDie();
+    Observer::Notify(evt);
     NotifyChild(evt);
 }
 
 void Cell::NotifyChild(SceneEvt evt) {
     if (!mIsDie || evt == SceneEvt::RoundEnd) SceneObject::NotifyChild(evt);
+}
+
+void Cell::NotifyChild(SceneEvt evt, const EvtArgs& args) {
+    if (!mIsDie) SceneObject::NotifyChild(evt, args);
 }
 
 }  // namespace vorn

@@ -51,6 +51,7 @@ public:
     void Notify(SceneEvt evt) override;
     /// A dead cell passes on only `RoundEnd`.
     void NotifyChild(SceneEvt evt) override;
+    void NotifyChild(SceneEvt evt, const EvtArgs& args) override;
 
 protected:
     void Init() override;

@@ -30,6 +30,7 @@ public:
         if (!gift) return;
         m_LittleTitle->languagetext(gift->LanText);
         const std::vector<AwardItem> awards = CommonTools::AnalysisAward(gift->Award);
+        m_BallIcon->GetNode().SetActive(false);  // a pack without a ball shows none
         for (size_t i = 0; i < mSlots.size(); ++i) {
             mSlots[i]->SetActive(i < awards.size());
             if (i < awards.size()) DrawAward(awards[i], *mSlots[i]);
@@ -51,6 +52,7 @@ private:
         const Record_Prop* prop = TableManager::GetProp(award.propId);
         if (!prop) return;
         const bool isBall = prop->Type == PropType::Ball;
+        if (isBall) m_BallIcon->GetNode().SetActive(true);
         Sprite& icon = isBall ? *m_BallIcon : *slot.GetInChildren<Sprite>();
         icon.SetSprite(prop->Icon);
         icon.MakePixelPerfect();

@@ -97,6 +97,7 @@ void UIMainPanel::PlaceAnchors() {
 }
 
 void UIMainPanel::SlideToShownPage() {
+    if (m_ShowIndex < 0) return;  // no page shown yet: the first Show places the strip
     Tween::Position(*m_DragObj, -m_PointList[m_ShowIndex]->Position(), kSlideSeconds);
 }
 
