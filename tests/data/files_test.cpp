@@ -51,6 +51,7 @@ TEST_F(FilesTest, ABadTableIsNamedAndTheOthersStillLoad) {
 TEST_F(FilesTest, ALevelIsReadOnceAndItsRowsCountFromTheBottom) {
     Write("LevelDatas/levelDataInfos.txt", R"({"10": "b", "5": "a"})");
     Write("LevelDatas/5.txt", R"({"mLevel": 5, "mStartRow": 0, "mBlockDatas": [
+        [{},{},{},{},{},{},{},{},{}], [{},{},{},{},{},{},{},{},{}],
         [{"mBlockType": 1, "mHp": 2},{},{},{},{},{},{},{},{}],
         [{"mBlockType": "Bomb", "mDirType": "Cross"},{},{},{},{},{},{},{},{}]]})");
     auto& levels = LevelDataManager::Instance();
@@ -74,6 +75,7 @@ TEST_F(FilesTest, AMalformedLevelIsRefusedWithItsPlace) {
         {R"({"mBlockDatas": [[{}, {}]]})", "mBlockDatas[0]: expected 9"},
         {R"({"mBlockDatas": [[{},{},null,{},{},{},{},{},{}]]})", "mBlockDatas[0][2]: expected an object"},
         {R"({"mBlockDatas": [[{"mBlockType": "Jelly"},{},{},{},{},{},{},{},{}]]})", "mBlockDatas[0][0].mBlockType"},
+        {R"({"mStartRow": 2, "mBlockDatas": [[{},{},{},{},{},{},{},{},{}]]})", "starts at row 2 of 1"},
     };
     for (const auto& [text, place] : cases) {
         Write("LevelDatas/1.txt", text);

@@ -1,5 +1,7 @@
 #include "data/levels/level_data.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/fields.h"
 
 namespace vorn {
@@ -43,6 +45,9 @@ void LevelData::Read(Fields& fields) {
     fields("mSpeedRatio", mSpeedRatio);
     fields("mNextBallDelayRatio", mNextBallDelayRatio);
     fields("mBlockDatas", mBlockDatas);
+    // Rows enter from the start row up, so a start beyond the last row would bring none, and the battle never ends.
+    const int startRow = mStartRow > 0 ? mStartRow : kDefaultStartRow;
+    if (startRow > GridY()) fields.Fail(fmt::format("starts at row {} of {}", startRow, GridY()));
 }
 
 }  // namespace vorn

@@ -48,6 +48,8 @@ struct BlockData {
 /// One level file.
 struct LevelData {
     static constexpr int kColumns = 9;
+    /// What a start row of 0 stands for.
+    static constexpr int kDefaultStartRow = 4;
     using Row = std::array<BlockData, kColumns>;
 
     int mLevel = 0;

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view kFilePath = "LevelDatas";
 constexpr std::string_view kLevelInfoName = "levelDataInfos";
-constexpr int kDefaultStartRow = 4;
 
 std::string ReadText(const std::string& path) {
     const auto holder = ResMngr::CreateHolder();
@@ -35,7 +34,7 @@ bool LevelDataManager::LoadLevelData(int level) {
 }
 
 void LevelDataManager::SetLevelData(LevelData level) {
-    if (level.mStartRow == 0) level.mStartRow = kDefaultStartRow;
+    if (level.mStartRow == 0) level.mStartRow = LevelData::kDefaultStartRow;
     mCurrentLevelData = std::move(level);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/hit_box.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "gameplay/board/board.h"
 #include "gameplay/game_core.h"
 #include "gameplay/game_scene.h"
 #include "sdk/analytics/analytics_thinkingdata.h"
@@ -73,7 +74,11 @@ void UIBattlePropItem::DeailUse(const std::string& id) {
 }
 
 void UIBattlePropItem::Recover() {
-    SetUsable(m_PropId != PropId::Rollback || GameCore::Instance().scene()->canRollback());
+    const GameScene& scene = *GameCore::Instance().scene();
+    // A prop that could not act now stays dim, so that no one is sent to the store for it.
+    if (m_PropId == PropId::Rollback) return SetUsable(scene.canRollback());
+    if (m_PropId == PropId::Shield) return SetUsable(!scene.board().cellSpecial());
+    SetUsable(true);
 }
 
 void UIBattlePropItem::SetUsable(bool usable) {

@@ -9,13 +9,14 @@ void BattleExitView::OnCreate() {
     StatisticsOfClicks::Instance().StatisticsButtonClick();
 }
 
-void BattleExitView::LeaveFor(int level, std::string_view next, std::any param) {
+void BattleExitView::LeaveFor(int level, std::string_view next, std::any param, bool countFirst) {
     NotifyScene(SceneEvt::LeaveGame);
     UIManager::HideAllUI(true);
+    StatisticsOfClicks& clicks = StatisticsOfClicks::Instance();
+    if (countFirst) clicks.AddClicksNum();
     UIManager::OpenUI(next, std::move(param));
 
-    StatisticsOfClicks& clicks = StatisticsOfClicks::Instance();
-    clicks.AddClicksNum();
+    if (!countFirst) clicks.AddClicksNum();
     clicks.IsNum(level, clicks.GetClickNum());
 }
 

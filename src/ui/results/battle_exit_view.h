@@ -13,7 +13,8 @@ protected:
     void OnCreate() override;
 
     /// Ends the battle of `level`, puts the view `next` in place of all others, and gives an interstitial its turn.
-    static void LeaveFor(int level, std::string_view next, std::any param = {});
+    /// The click is counted after `next` opens, or before when `countFirst`, so that `next` already sees it.
+    static void LeaveFor(int level, std::string_view next, std::any param = {}, bool countFirst = false);
 };
 
 }  // namespace vorn

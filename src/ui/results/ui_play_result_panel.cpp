@@ -147,14 +147,15 @@ void UIPlayResultPanel::ClickBackButton() {
 }
 
 void UIPlayResultPanel::ClickHomeButton() {
-    if (IsNewestLevel()) return Leave(kViewId<UIMainPanel>);
+    // Counted before the menu opens, so that the banner that the menu asks for knows of this click.
+    if (IsNewestLevel()) return Leave(kViewId<UIMainPanel>, {}, true);
     Prefs::Instance().SetInt(PlayerKey::SelectLevel, mResultData.currentLevel);
-    Leave(kViewId<UIMainPanel>, ePanelType::Map);
+    Leave(kViewId<UIMainPanel>, ePanelType::Map, true);
 }
 
-void UIPlayResultPanel::Leave(std::string_view next, std::any param) const {
+void UIPlayResultPanel::Leave(std::string_view next, std::any param, bool countFirst) const {
     SDKManager::Instance().HideBannerAd();
-    LeaveFor(mResultData.currentLevel, next, std::move(param));
+    LeaveFor(mResultData.currentLevel, next, std::move(param), countFirst);
     AnalyticsThinkingdata& analytics = AnalyticsThinkingdata::Instance();
     analytics.ClearLevelDicAndTract();
     analytics.ClearPropDic();

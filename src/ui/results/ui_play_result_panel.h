@@ -39,7 +39,7 @@ private:
     void ClickContinueButton();
     void ClickBackButton();
     void ClickHomeButton();
-    void Leave(std::string_view next, std::any param = {}) const;
+    void Leave(std::string_view next, std::any param = {}, bool countFirst = false) const;
 
     Node* m_ContinueButton = nullptr;
     Node* m_ReturnButton = nullptr;
