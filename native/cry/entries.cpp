@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -29,11 +31,17 @@ std::string DefaultKey() {
 
 void WriteKeyFile(const std::string& path, const std::string& pem, mode_t mode) {
     if (path.empty()) return;
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    // A new file of our own, renamed over the old one: whoever had the old file open never sees the new key,
+    // and a link at the path is replaced rather than followed.
+    std::string temporary = path + ".XXXXXX";
+    const int file = mkostemp(temporary.data(), O_CLOEXEC);
     Require(file >= 0, "cannot make the key file");
-    // A file that was there already keeps its old rights unless it is told otherwise.
     const bool written = fchmod(file, mode) == 0 && std::cmp_equal(write(file, pem.data(), pem.size()), pem.size());
-    Require(close(file) == 0 && written, "cannot write the key file");
+    const bool closed = close(file) == 0;
+    if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        Require(false, "cannot write the key file");
+    }
 }
 
 std::string Pem(const char* key, int isFile) {
