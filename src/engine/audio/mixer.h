@@ -22,6 +22,8 @@ class Mixer {
 public:
     /// Stereo pairs at the device's rate.
     using Samples = std::vector<float>;
+    /// Sounds beyond this many at once are dropped.
+    static constexpr int kVoices = 32;
 
     Mixer();
     Mixer(const Mixer&) = delete;
@@ -49,8 +51,6 @@ private:
         void operator()(Mix_Chunk* chunk) const;
         void operator()(_Mix_Music* music) const;
     };
-
-    static constexpr int kVoices = 32;
 
     std::array<std::unique_ptr<Mix_Chunk, Free>, kVoices> mChunks;
     std::array<int, kVoices> mGroups{};

@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "data/player/global_data.h"
@@ -118,15 +121,31 @@ TEST_F(SoundTest, AnAudioPlayAnswersItsOwnTriggerAndNoOther) {
 TEST_F(SoundTest, EveryEffectHasItsOwnClipThatNeitherClipsNorEndsAbruptly) {
     const Mixer mixer;
     std::set<std::string_view> files;
-    for (const char* id : {"yxn01", "yxn02", "yxn03", "yxn04", "yxn05", "yxn06", "yxn07", "yxn08", "yxn10",
-                           "yxn11", "yxn12", "yxn13", "yxw01", "yxw02", "yxw03", "yxw04", "yxw05", "yxw07",
-                           "yxw08", "yxw09", "yxw10", "yxw11", "yxw12", "yxw13", "yxw14", "yxw15"}) {
+    for (const Record_Sound& sound : TableManager::GetTable<Table_Sound>()->m_DataList) {
+        if (sound.Type != 1) continue;
+        const std::string& id = sound.ID;
         SCOPED_TRACE(id);
         EXPECT_TRUE(files.insert(FileOf(id)).second);
         const Mixer::Samples samples = mixer.Decode(FileOf(id), 0);
         EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.8f)));
         EXPECT_LT(Peak(std::span(samples).last(16)), 0.002f);
     }
+    EXPECT_GE(files.size(), 20);
+}
+
+TEST_F(SoundTest, EverySoundThatTheCodeNamesHasARow) {
+    // Templates are checked by the packer; these are the ids written into the code.
+    const std::regex id(R"re("((?:yx[nw]|yy)[0-9]{2})")re");
+    std::set<std::string> named;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VORN_SOURCES)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), {});
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), id); match != std::sregex_iterator(); ++match)
+            named.insert((*match)[1]);
+    }
+    EXPECT_GE(named.size(), 20);
+    for (const std::string& name : named) EXPECT_TRUE(TableManager::GetRecord<Record_Sound>(name)) << name;
 }
 
 TEST_F(SoundTest, TheMusicsEndLeadsIntoItsBeginning) {
