@@ -43,6 +43,9 @@ constexpr float kSpeedUpSeconds = 0.3f;
 /// Where on the bar the first two stars stand, unless the level has scores for them.
 constexpr float kOneStarShare = 0.25f;
 constexpr float kTwoStarShare = 0.75f;
+/// The least distance between two stars on the bar, as a share of it, so that close scores do not stack their marks.
+/// A star still lights by its score alone.
+constexpr float kLeastStarGap = 0.2f;
 
 const GameScene& Battle() {
     return *GameCore::Instance().scene();
@@ -132,14 +135,19 @@ bool UIBattlePanel::StartLevel(int level) {
 
 void UIBattlePanel::ResetStarPos() {
     const Rect bar = m_ScoreProgress->GetNode().Get<Widget>()->Box();
-    const auto place = [&](const Node& star, int score, float usualShare) {
-        const float share = score > 0 && mGoalScore > 0 ? static_cast<float>(score) / mGoalScore : usualShare;
+    const auto shareOf = [&](int score, float usualShare) {
+        return score > 0 && mGoalScore > 0 ? static_cast<float>(score) / mGoalScore : usualShare;
+    };
+    const auto place = [&](const Node& star, float share) {
         Node& mark = *star.Parent();
         mark.SetPosition({std::lerp(bar.min.x, bar.max.x, share), mark.Position().y});
     };
     const auto* row = TableManager::GetRecord<Record_Level>(std::to_string(m_currentLevel));
-    place(*m_Stars[0], row ? row->OneStarScore : 0, kOneStarShare);
-    place(*m_Stars[1], row ? row->TwoStarScore : 0, kTwoStarShare);
+    const float three = (m_Stars[2]->Parent()->Position().x - bar.min.x) / bar.Size().x;
+    const float two = std::min(shareOf(row ? row->TwoStarScore : 0, kTwoStarShare), three - kLeastStarGap);
+    const float one = std::min(shareOf(row ? row->OneStarScore : 0, kOneStarShare), two - kLeastStarGap);
+    place(*m_Stars[0], one);
+    place(*m_Stars[1], two);
 }
 
 void UIBattlePanel::SetBackdrop(Node& effect) const {
