@@ -8,8 +8,12 @@
 #include "data/player/global_data.h"
 #include "drive/driver.h"
 #include "engine/core/fields.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "framework/pools/instance_pool.h"
+#include "framework/resources/res_mngr.h"
 #include "gameplay/battle_status.h"
 
 namespace vorn {
@@ -90,6 +94,23 @@ void DescribeState(Json& answer) {
     answer["errors"] = Log::Errors();
 }
 
+size_t CountObjects(const Node& node) {
+    size_t count = 1 + node.Components().size();
+    for (const auto& child : node.Children()) count += CountObjects(*child);
+    return count;
+}
+
+/// What the game holds, which playing on must not make grow, but for the pools' stock.
+void DescribeLive(Json& answer) {
+    size_t pooled = 0;
+    for (const auto& child : Scene::Root().Children()) {
+        if (child->Name().starts_with(InstancePool::kRootPrefix)) pooled += CountObjects(*child);
+    }
+    answer["objects"] = Trackable::LiveCount();
+    answer["pooled"] = pooled;
+    answer["resources"] = ResMngr::CheckAliveResCount();
+}
+
 void StartBattle(Driver& driver, Words& words) {
     const std::string level = words.Rest();
     if (level.find_first_not_of("0123456789") == std::string::npos)
@@ -127,6 +148,8 @@ std::string Execute(Driver& driver, std::string_view line) {
         const std::string_view name = words.Next();
         if (name == "state") {
             DescribeState(answer);
+        } else if (name == "live") {
+            DescribeLive(answer);
         } else if (const auto command = kCommands.find(name); command != kCommands.end()) {
             command->second(driver, words);
         } else {

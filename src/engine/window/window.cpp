@@ -1,8 +1,10 @@
 #include "engine/window/window.h"
 
 #include <thread>
+#include <utility>
 
 #include "engine/core/device.h"
+#include "engine/core/log.h"
 #include "engine/window/display.h"
 
 namespace vorn {
@@ -65,6 +67,7 @@ void Window::Draw() {
     const DrawList& list = mBuilder.Build(viewport);
     mDrawCalls = list.DrawCalls();
     mDisplay->Show(list, mBuilder.Glyphs(), viewport);
+    if (!std::exchange(mHasShown, true)) Log::Info("The first picture is shown");
 }
 
 }  // namespace vorn

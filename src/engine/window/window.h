@@ -54,6 +54,7 @@ private:
     FramePacer mPacer;
     bool mCloseRequested = false;
     bool mHidden = false;
+    bool mHasShown = false;
     int mDrawCalls = 0;
 };
 

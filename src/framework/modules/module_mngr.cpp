@@ -57,6 +57,7 @@ void ModuleMngr::StepStartUp() {
     if (mStarted == moduleList.size()) {
         startInit = false;
         inited = true;
+        Log::Info("Start-up has finished");
         return;
     }
     IModule& next = *moduleList[mStarted++];

@@ -20,7 +20,7 @@ Node* Unpark(std::vector<Handle<PoolObject>>& stack) {
 }  // namespace
 
 InstancePool::InstancePool(const std::string& name, Create onCreate, Hook onGet, Hook onRelease)
-    : mObj(&Scene::Root().AddChild("#Pool#" + name)),
+    : mObj(&Scene::Root().AddChild(std::string(kRootPrefix) + name)),
       mOnCreate(std::move(onCreate)),
       mOnGet(std::move(onGet)),
       mOnRelease(std::move(onRelease)) {

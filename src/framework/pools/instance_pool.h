@@ -22,6 +22,8 @@ public:
 /// Keeps instances of templates for another use, under an inactive node called "#Pool#" and the pool's name.
 class InstancePool : public Disposable {
 public:
+    static constexpr std::string_view kRootPrefix = "#Pool#";
+
     /// Makes an instance under `parent`, or gives null.
     using Create = std::function<Node*(const std::string& assetPath, Node& parent)>;
     using Hook = std::function<void(Node&)>;

@@ -1,6 +1,9 @@
 #include "ui/menu/ui_logo.h"
 
+#include <utility>
+
 #include "engine/animation/tween.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "framework/helpers/helper.h"
 #include "server/network_manager.h"
@@ -24,7 +27,11 @@ void UILogo::Read(Fields& fields) {
 }
 
 void UILogo::Update() {
+    // Its first update follows the frame that first drew it.
+    if (!std::exchange(mSeen, true)) Log::Info("The logo is up");
+    const bool wasHeld = mTimeDif < mDelay;
     mTimeDif += Time::Delta();
+    if (wasHeld && mTimeDif >= mDelay) Log::Info("The logo's hold has ended");
     if (!mCanHide || mTimeDif < mDelay) return;
     mCanHide = false;
     Tween::Alpha(*mLogo, 0, mHideDelay, {.ease = Ease::InOut, .done = {this, &UILogo::ReailHide}});

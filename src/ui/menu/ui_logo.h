@@ -25,6 +25,7 @@ private:
     float mDelay = 0;
     float mHideDelay = 0;
     bool mCanHide = false;
+    bool mSeen = false;
     float mTimeDif = 0;
 };
 
