@@ -74,8 +74,8 @@ struct PlayThrough {
 /// The shipped tables.
 class EconomyTest : public testing::Test {
 protected:
-    EconomyTest() {
-        PlayThrough::Get();  // before the engine, which reading the levels needs to itself
+    explicit EconomyTest(bool withLevels = false) {
+        if (withLevels) PlayThrough::Get();  // before the engine, for reading the levels needs one of its own
         mEngine.emplace();
         ResMngr::Instance().Init();
         TableManager::Instance().Init();
@@ -131,7 +131,13 @@ protected:
     std::optional<Engine> mEngine;
 };
 
-TEST_F(EconomyTest, EverySkinLooksItsOwnAndIsWonByPlayingOffline) {
+/// The tables with the shipped levels.
+class LevelEconomyTest : public EconomyTest {
+protected:
+    LevelEconomyTest() : EconomyTest(true) {}
+};
+
+TEST_F(LevelEconomyTest, EverySkinLooksItsOwnAndIsWonByPlayingOffline) {
     std::map<std::string, std::string> sources;
     const auto offer = [&](const std::string& award, const std::string& source) {
         for (const AwardItem& item : CommonTools::AnalysisAward(award)) sources.emplace(item.propId, source);
@@ -189,7 +195,7 @@ TEST_F(EconomyTest, AwardsGrantOnlyWhatThePropTableKnowsAndNeverTheSecondChance)
     }
 }
 
-TEST_F(EconomyTest, TheHelpExplainsEveryCellOfTheLevelsAndEveryProp) {
+TEST_F(LevelEconomyTest, TheHelpExplainsEveryCellOfTheLevelsAndEveryProp) {
     std::set<std::string> entries;
     for (const Record_Des& entry : Rows<Table_Des>()) entries.insert(entry.Info);
 
