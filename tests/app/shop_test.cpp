@@ -81,11 +81,11 @@ TEST_F(ShopTest, EntriesStandInTheOrderOfTheirNumbers) {
 TEST_F(ShopTest, TheTagsTellTheTruthAboutWhereGoodsAreEarned) {
     LaunchToHome();
     const auto entry = [](int id) { return AwardsOf<Record_Shop>(id, id); };
-    EXPECT_THAT(AwardsOf<Record_Sign>(7, 7), IsSupersetOf(entry(2)));
+    EXPECT_THAT(AwardsOf<Record_StarAward>(4, 4), IsSupersetOf(entry(2)));
     EXPECT_EQ(AwardsOf<Record_Sign>(1, 6), entry(3));
     EXPECT_EQ(AwardsOf<Record_StarAward>(1, 3), entry(4));
     for (int day = 7; day <= 91; day += 7) EXPECT_THAT(AwardsOf<Record_Sign>(day, day), IsSupersetOf(entry(5)));
-    EXPECT_THAT(AwardsOf<Record_Sign>(28, 28), IsSupersetOf(entry(6)));
+    EXPECT_THAT(AwardsOf<Record_AchiGoal>(303, 303), IsSupersetOf(entry(6)));
 }
 
 TEST_F(ShopTest, AShotStandsStillFromTheStoresOpeningToItsClose) {

@@ -80,6 +80,7 @@ TEST_F(SignInTest, SignsOnceADayAndPutsOutTheRedPoint) {
 
 TEST_F(SignInTest, AFinishedWeekStaysUntilTheNextBeginsAndTheLastWeekRepeats) {
     LaunchToHome();
+    const int undos = GlobalData::PropCount(PropId::Rollback);
     int64_t now = kNoon;
     for (const auto& [lastDay, nextDay] : {std::pair{7, 8}, std::pair{91, 85}}) {
         Prefs::Instance().SetInt(PlayerKey::SignTimes, lastDay - 1);
@@ -98,7 +99,7 @@ TEST_F(SignInTest, AFinishedWeekStaysUntilTheNextBeginsAndTheLastWeekRepeats) {
         EXPECT_EQ(StoredCount(), nextDay);
         Tap("CloseButton");
     }
-    EXPECT_EQ(GlobalData::PropCount(PropId::GoldenAim), 1);
+    EXPECT_EQ(GlobalData::PropCount(PropId::Rollback), undos + 1);
 }
 
 TEST_F(SignInTest, ASigningCloseToMidnightCountsForItsOwnDay) {

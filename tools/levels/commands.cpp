@@ -4,17 +4,28 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
+#include "data/player/global_data.h"
+#include "data/tables/table_manager.h"
+#include "engine/engine.h"
+#include "framework/resources/res_mngr.h"
 #include "levels/bot/tuner.h"
 #include "levels/bot/workers.h"
 #include "levels/design/composer.h"
 #include "levels/design/curriculum.h"
 #include "levels/report/contact_sheet.h"
+#include "levels/report/economy.h"
 #include "levels/report/survey.h"
 #include "pack/files.h"
 
 namespace vorn::levels {
 namespace {
+
+/// The levels played for the month at first; more are played when the player gets further.
+constexpr int kFirstEconomyLevels = 256;
+/// A level that the casual player cannot win in so many games is a fault of the level, not of the economy.
+constexpr int kMostEconomyAttempts = 16;
 
 /// The last level of each stretch of the survey.
 constexpr int kStretchEnds[] = {10, 30, 105, 300, 600, 1200, 2100, kLevelCount};
@@ -90,6 +101,70 @@ void RunSurvey(const Options& options) {
     }
     fmt::print("{}", SurveyTable(stretches));
     if (!options.output.empty()) pack::WriteFile(options.output, DifficultyPlot(stretches));
+}
+
+/// The casual player's games at the levels, each until it wins.
+class AttemptBook {
+public:
+    explicit AttemptBook(unsigned jobs) : mJobs(jobs) {}
+
+    /// Plays the levels up to `last` that are not played yet.
+    void PlayUpTo(int last) {
+        const int first = static_cast<int>(mGames.size()) + 1;
+        if (last < first) return;
+        std::vector<int> levels(static_cast<size_t>(last - first + 1));
+        std::iota(levels.begin(), levels.end(), first);
+        const auto shipped = LoadShippedLevels(levels);
+        mGames.resize(static_cast<size_t>(last));
+        for (int attempt = 0; !levels.empty(); ++attempt) {
+            if (attempt == kMostEconomyAttempts) {
+                throw std::runtime_error(
+                    fmt::format("the casual player lost level {} {} times", levels.front(), kMostEconomyAttempts));
+            }
+            const auto games =
+                Workers(mJobs).Map(fmt::format("played, attempt {}", attempt + 1), levels,
+                                   [&](int level) { return PlayAttempt(shipped[level - first], attempt); });
+            std::vector<int> lost;
+            for (size_t i = 0; i < levels.size(); ++i) {
+                mGames[levels[i] - 1].push_back(games[i]);
+                if (games[i].stars == 0) lost.push_back(levels[i]);  // a win without a star is played again
+            }
+            levels = std::move(lost);
+        }
+    }
+
+    int Played() const { return static_cast<int>(mGames.size()); }
+
+    const Attempt* Find(int level, int attempt) const {
+        if (level < 1 || level > Played()) return nullptr;
+        const auto& games = mGames[level - 1];
+        return attempt < std::ssize(games) ? &games[attempt] : nullptr;
+    }
+
+private:
+    unsigned mJobs;
+    std::vector<std::vector<Attempt>> mGames;
+};
+
+void RunEconomy(const Options& options) {
+    AttemptBook book(options.jobs);
+    book.PlayUpTo(kFirstEconomyLevels);
+    for (;;) {
+        Month month;
+        std::string report;
+        {
+            const Engine engine;
+            if (!ResMngr::Instance().Init() || !TableManager::Instance().Init()) {
+                throw std::runtime_error("the game's assets cannot be read");
+            }
+            GlobalData::LoadData();
+            month = LiveMonth(options.habits, [&](int level, int attempt) { return book.Find(level, attempt); });
+            if (!month.unplayedLevel) report = MonthReport(options.habits, month);
+        }
+        if (!month.unplayedLevel) return fmt::print("{}", report);
+        if (book.Played() == kLevelCount) throw std::runtime_error("the player has won every level");
+        book.PlayUpTo(std::min(2 * book.Played(), kLevelCount));
+    }
 }
 
 void DrawSheet(const Options& options) {

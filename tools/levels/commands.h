@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "levels/report/economy.h"
+
 /// The verbs of `vorn-levels`. Each prints its findings, and throws when it cannot do its work.
 namespace vorn::levels {
 
@@ -18,6 +20,8 @@ struct Options {
     /// For the survey: the least games behind each figure, and whether each level gets a line of its own.
     int games = 100;
     bool eachLevel = false;
+    /// For the month of play.
+    Habits habits;
 
     std::vector<int> Levels() const;
 };
@@ -28,5 +32,7 @@ bool Verify(const Options& options);
 void Retune(const Options& options);
 void RunSurvey(const Options& options);
 void DrawSheet(const Options& options);
+/// Plays a modelled player through some days and tells what it earned and spent.
+void RunEconomy(const Options& options);
 
 }  // namespace vorn::levels

@@ -46,6 +46,22 @@ int main(int argc, char** argv) {
     sheet.add_option("FILE", options.output, "The SVG file to write")->required();
     sheet.callback([&] { DrawSheet(options); });
 
+    CLI::App& economy =
+        *app.add_subcommand("economy", "Play a modelled player through some days, by the game's tables");
+    Habits& habits = options.habits;
+    economy.add_option("--days", habits.days, "Days of play")->capture_default_str()->check(CLI::Range(1, 3650));
+    economy.add_option("--sessions", habits.sessions, "Sessions a day")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 24));
+    economy.add_option("--minutes", habits.minutes, "Minutes of a session")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 600));
+    economy.add_option("--videos", habits.videos, "Shop videos watched a day")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 100));
+    economy.add_flag("--double-chests", habits.doubleChests, "Watch a video at each star chest, to double it");
+    economy.callback([&] { RunEconomy(options); });
+
     CLI::App& generate = *app.add_subcommand("generate", "Write the level files and their tables, as the build does");
     generate.add_option("FOLDER", options.output, "Where to")->required();
     generate.callback([&] { GenerateLevels(options.assets / "levels", options.output); });
