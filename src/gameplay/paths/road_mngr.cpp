@@ -70,6 +70,8 @@ RoadPtr RoadMngr::StartRoad(Vec2 origin, Vec2 dir, float radius, Collider* leavi
     RoadPtr start = NewRoad();
     start->Init(origin, dir, 0, Vec2(0), nullptr);
     start->AddIgnore(leaving);
+    // A cast that starts inside a collider reports nothing of it, so a cell that the ball already touches is passed
+    // by rather than met at once: the ball is leaving it.
     for (Collider* inside : Overlap(origin, radius, mBallLayers)) {
         if (Board::FindCell(inside)) start->AddIgnore(inside);
     }
