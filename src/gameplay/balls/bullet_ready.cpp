@@ -8,7 +8,7 @@ namespace vorn {
 namespace {
 
 /// The middle of the count keeps this far from the sides, so that it can be read when the ball is in a corner.
-constexpr float kCountMargin = 60;
+constexpr float kCountMargin = 70;
 
 }  // namespace
 
