@@ -1,7 +1,6 @@
-#include <cstdlib>
-
-#include "app/game_test.h"
 #include "app/monkey.h"
+#include "app/game_test.h"
+#include "support/env_setting.h"
 #include "support/local_server.h"
 
 namespace vorn {
@@ -10,20 +9,15 @@ namespace {
 /// The monkey on every screen. VORN_MONKEY_SEED and VORN_MONKEY_FRAMES make another or a longer run of it.
 class MonkeyTest : public GameTest {
 protected:
-    static int64_t Setting(const char* name, int64_t fallback) {
-        const char* text = std::getenv(name);
-        return text ? std::atoll(text) : fallback;
-    }
-
     void Romp(std::string_view settings) {
-        const auto seed = static_cast<uint64_t>(Setting("VORN_MONKEY_SEED", 1));
+        const auto seed = static_cast<uint64_t>(EnvSetting("VORN_MONKEY_SEED", 1));
         const std::filesystem::path config = mFolder.Write("settings.json", settings);
         Monkey monkey(seed, [&]() -> Driver& {
             mDriver.reset();
             return mDriver.emplace(
                 LaunchOptions{.config = {config}, .profile = mFolder.Path() / "profile", .seed = seed});
         });
-        monkey.Play(Setting("VORN_MONKEY_FRAMES", 12'000));
+        monkey.Play(EnvSetting("VORN_MONKEY_FRAMES", 12'000));
         RecordProperty("frames", std::to_string(monkey.Frames()));
         RecordProperty("restarts", monkey.Restarts());
         RecordProperty("views", testing::PrintToString(monkey.ViewsSeen()));
