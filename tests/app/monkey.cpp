@@ -27,6 +27,10 @@ std::string TopView() {
     return views.empty() ? "" : views.back();
 }
 
+bool IsNotice(const Tappable& tappable) {
+    return tappable.node->Path().starts_with("Notices/");
+}
+
 std::vector<Tappable> UncoveredTappables() {
     std::vector<Tappable> found = VisibleTappables();
     std::erase_if(found, [](const Tappable& tappable) { return tappable.covered; });
@@ -50,6 +54,7 @@ void Monkey::Play(int64_t frames) {
 
 void Monkey::Step() {
     try {
+        if (mTouchesOnTop > kTouchesToLeave) return Escape();
         const float roll = mRandom.Range(0, 100);
         if (roll < 45) {
             TapControl();
@@ -75,13 +80,31 @@ void Monkey::Step() {
     }
 }
 
-void Monkey::TapControl() {
-    const std::vector<Tappable> controls = UncoveredTappables();
+void Monkey::TapControl(std::string_view within) {
+    std::vector<Tappable> controls = UncoveredTappables();
+    std::erase_if(controls, [&](const Tappable& tappable) {
+        return !within.empty() && tappable.node->Path().find(within) == std::string::npos && !IsNotice(tappable);
+    });
     if (controls.empty()) return Pause();
     const Vec2 centre = controls[mRandom.Below(static_cast<int>(controls.size()))].centre;
     const Vec2 point{centre.x + kDesignSize.x / 2, kDesignSize.y / 2 - centre.y};
     Touch(0, point.x, point.y);
     Touch(2, point.x, point.y);
+}
+
+/// The monkey has wandered long on one screen. Now it taps only that screen's own controls, which must lead out.
+void Monkey::Escape() {
+    const std::string stuck = mTopView;
+    const std::string within = "/" + stuck + "/";
+    for (size_t tap = 0; tap < kTapsToEscape; ++tap) {
+        TapControl(within);
+        Run(mRandom.Between(1, 30));
+        if (mTopView != stuck) return;
+    }
+    std::string controls;
+    for (const Tappable& tappable : UncoveredTappables()) controls += " " + tappable.node->Path();
+    Fault(fmt::format("no way out of {} in {} taps; on screen:{}", stuck, kTapsToEscape, controls));
+    StartAgain();
 }
 
 void Monkey::TapAnywhere() {
@@ -191,9 +214,6 @@ void Monkey::Check() {
         mTopView = top;
         mTouchesOnTop = 0;
         mViewsSeen.insert(top);
-    } else if (mTouchesOnTop > kTouchesToLeave) {
-        Fault(fmt::format("no way out of {} in {} touches", top, kTouchesToLeave));
-        UIManager::HideUI(top, true);
     }
     mBareSeconds = UncoveredTappables().empty() ? mBareSeconds + Engine::kFrameSeconds : 0;
     if (mBareSeconds > kSecondsWithoutControls) {

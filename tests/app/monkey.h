@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "drive/driver.h"
@@ -32,13 +33,17 @@ public:
     /// What went wrong, each with the frame at which it was seen.
     const std::vector<std::string>& Faults() const { return mFaults; }
 
-    /// A new top view should change within this many touches of its own controls.
+    /// After this many touches on one top view, the monkey looks for the way out ...
     static constexpr size_t kTouchesToLeave = 300;
+    /// ... which must take no more than this many random taps of the view's own controls.
+    static constexpr size_t kTapsToEscape = 100;
     /// A screen with nothing to tap should change by itself within this much game time.
     static constexpr double kSecondsWithoutControls = 60;
 
 private:
-    void TapControl();
+    /// Of those whose path contains `within`, if given, and of the notices.
+    void TapControl(std::string_view within = {});
+    void Escape();
     void TapAnywhere();
     void Drag();
     void TypeSomething();
