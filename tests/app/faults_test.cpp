@@ -103,5 +103,38 @@ TEST_F(Faults, ADamagedArchiveIsNamedToThePlayerAndTheProgressIsKept) {
     }
 }
 
+TEST_F(Faults, OnAFullDiskThePlayerIsToldAndTheLastSavedProgressIsKept) {
+    LaunchToHome();
+    {
+        const FullDisk full;
+        mDriver->Grant("1001:1000");
+        EXPECT_TRUE(ShownWhileRunning(120, kUnsaved));
+        Monkey monkey(1, [this]() -> Driver& { return *mDriver; });
+        monkey.Play(1200);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot save")));
+        Quit();
+    }
+    EXPECT_EQ(RecordAfterwards(), mBefore);
+}
+
+TEST_F(Faults, AReadOnlyProfileIsPlayedWithAWarningAndLeftAsItWas) {
+    const std::vector<fs::path> folders = {mFolder.Path(), mFolder.Path() / "profile",
+                                           mFolder.Path() / "profile" / "reports"};
+    const auto playAsAGuest = [&] {
+        for (const fs::path& folder : folders) fs::permissions(folder, fs::perms(0555));
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(99);  // permissions do not bind root
+        Launch();
+        mDriver->Wait("UIMainPanel");
+        const bool loaded = GlobalData::_GameRecord().ToJson() == mBefore;
+        mDriver->Grant("1001:1000");
+        const bool told = ShownWhileRunning(120, kUnsaved);
+        _exit(loaded && told ? 0 : 1);
+    };
+    EXPECT_EXIT(playAsAGuest(), testing::ExitedWithCode(0), "Cannot save");
+    for (const fs::path& folder : folders) fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(RecordAfterwards(), mBefore);
+}
+
 }  // namespace
 }  // namespace vorn
