@@ -48,7 +48,7 @@ LevelData LevelData::Parse(std::string file, std::string_view json) {
 void LevelData::Read(Fields& fields) {
     fields("mLevel", mLevel);
     ReadCount(fields, "mStartRow", mStartRow);
-    ReadCount(fields, "mStartBallCount", mStartBallCount);
+    ReadCount(fields, "mStartBallCount", mStartBallCount, kMostIceOrBalls);
     fields("mSpeedRatio", mSpeedRatio);
     fields("mNextBallDelayRatio", mNextBallDelayRatio);
     fields("mBlockDatas", mBlockDatas);
