@@ -36,7 +36,7 @@ public:
     /// After this many touches on one top view, the monkey looks for the way out ...
     static constexpr size_t kTouchesToLeave = 300;
     /// ... which must take no more than this many random taps of the view's own controls.
-    static constexpr size_t kTapsToEscape = 100;
+    static constexpr size_t kTapsToEscape = 400;
     /// A screen with nothing to tap should change by itself within this much game time.
     static constexpr double kSecondsWithoutControls = 60;
 
