@@ -76,6 +76,10 @@ TEST_F(FilesTest, AMalformedLevelIsRefusedWithItsPlace) {
         {R"({"mBlockDatas": [[{},{},null,{},{},{},{},{},{}]]})", "mBlockDatas[0][2]: expected an object"},
         {R"({"mBlockDatas": [[{"mBlockType": "Jelly"},{},{},{},{},{},{},{},{}]]})", "mBlockDatas[0][0].mBlockType"},
         {R"({"mStartRow": 2, "mBlockDatas": [[{},{},{},{},{},{},{},{},{}]]})", "starts at row 2 of 1"},
+        {R"({"mBlockDatas": [[{"mHp": -2147483648},{},{},{},{},{},{},{},{}]]})", "mHp: must not be negative"},
+        {R"({"mBlockDatas": [[{},{"mHp": 2147483647},{},{},{},{},{},{},{}]]})", "[0][1].mHp: must be 99999 at most"},
+        {R"({"mBlockDatas": [[{},{},{"mIceValue": -1},{},{},{},{},{},{}]]})", "[0][2].mIceValue: must not be negative"},
+        {R"({"mStartBallCount": 2147483647})", "mStartBallCount: must be 999 at most"},
     };
     for (const auto& [text, place] : cases) {
         Write("LevelDatas/1.txt", text);

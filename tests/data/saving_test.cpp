@@ -89,6 +89,8 @@ TEST_F(SavingTest, EveryDamagedRecordIsKeptOnceUnderAKeyOfItsOwn) {
         R"({"starData":[1,2],"scoreData":[1]})",
         R"({"starData":[4],"scoreData":[1]})",
         R"({"ballData":["2001","2001"]})",
+        R"({"coin":-5})",
+        R"({"propData":[{"propId":"1003","ownNum":-1}]})",
         R"({"propData":[{"propId":"1003"},{"propId":"1003"}]})",
         "[]",
     };
@@ -101,7 +103,7 @@ TEST_F(SavingTest, EveryDamagedRecordIsKeptOnceUnderAKeyOfItsOwn) {
     for (size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i + 1)), damaged[i]);
     }
-    EXPECT_THAT(Log::Errors().back(), HasSubstr("vorn_Record_damaged_7"));
+    EXPECT_THAT(Log::Errors().back(), HasSubstr("vorn_Record_damaged_9"));
     EXPECT_TRUE(Notices::Instance().Take());
 }
 

@@ -146,6 +146,7 @@ void Driver::LeaveForBattle() {
     if (!UIManager::IsPanelShow<UIMainPanel>() && !UIManager::IsPanelShow<UIBattlePanel>()) {
         throw DriveError("a battle starts from the main menu or from another battle");
     }
+    if (!GameCore::Instance().scene()) throw DriveError("the battle's scene could not be loaded");
     GameCore::Instance().scene()->Notify(SceneEvt::LeaveGame);
     UIManager::HideAllUI(true);
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "engine/core/fields.h"
 
 namespace vorn {
@@ -15,9 +17,14 @@ void ReadKind(Fields& fields, std::string_view key, E& kind, std::initializer_li
     kind = field->IsString() ? static_cast<E>(field->OneOf(names)) : field->As<E>();
 }
 
-void ReadCount(Fields& fields, std::string_view key, int& count) {
+/// Far above any level's, and low enough that no sum of them overflows.
+constexpr int kMostHp = 99'999;
+constexpr int kMostIceOrBalls = 999;
+
+void ReadCount(Fields& fields, std::string_view key, int& count, int most = std::numeric_limits<int>::max()) {
     fields(key, count);
     if (count < 0) fields.Find(key)->Fail("must not be negative");
+    if (count > most) fields.Find(key)->Fail(fmt::format("must be {} at most", most));
 }
 
 }  // namespace
@@ -29,9 +36,9 @@ void BlockData::Read(Fields& fields) {
     ReadKind(fields, "mDirType", mDirType,
              {"None", "LD", "L", "LU", "U", "RU", "R", "RD", "D", "Horizontal", "Vertical", "Cross", "Around"});
     fields("bOpen", bOpen);
-    fields("mHp", mHp);
-    fields("mIceValue", mIceValue);
-    fields("mBallValue", mBallValue);
+    ReadCount(fields, "mHp", mHp, kMostHp);
+    ReadCount(fields, "mIceValue", mIceValue, kMostIceOrBalls);
+    ReadCount(fields, "mBallValue", mBallValue, kMostIceOrBalls);
 }
 
 LevelData LevelData::Parse(std::string file, std::string_view json) {
@@ -41,7 +48,7 @@ LevelData LevelData::Parse(std::string file, std::string_view json) {
 void LevelData::Read(Fields& fields) {
     fields("mLevel", mLevel);
     ReadCount(fields, "mStartRow", mStartRow);
-    ReadCount(fields, "mStartBallCount", mStartBallCount);
+    ReadCount(fields, "mStartBallCount", mStartBallCount, kMostIceOrBalls);
     fields("mSpeedRatio", mSpeedRatio);
     fields("mNextBallDelayRatio", mNextBallDelayRatio);
     fields("mBlockDatas", mBlockDatas);

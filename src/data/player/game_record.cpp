@@ -24,11 +24,17 @@ void ReadDistinct(Fields& fields, std::string_view key, std::vector<T>& list, Id
     }
 }
 
+/// What a player has or has done is never less than nothing.
+void ReadCount(Fields& fields, std::string_view key, int& count) {
+    fields(key, count);
+    if (count < 0) fields.Find(key)->Fail("expected 0 or more");
+}
+
 }  // namespace
 
 void PropItem::Read(Fields& fields) {
     fields("propId", propId);
-    fields("ownNum", ownNum);
+    ReadCount(fields, "ownNum", ownNum);
 }
 
 void PropItem::Write(JsonWriter& out) const {
@@ -38,7 +44,7 @@ void PropItem::Write(JsonWriter& out) const {
 
 void BuyItem::Read(Fields& fields) {
     fields("itemId", itemId);
-    fields("buyTimes", buyTimes);
+    ReadCount(fields, "buyTimes", buyTimes);
     fields("lastBuyTime", lastBuyTime);
 }
 
@@ -67,17 +73,17 @@ std::string GameRecord::ToJson() const {
 }
 
 void GameRecord::Read(Fields& fields) {
-    fields("coin", coin);
+    ReadCount(fields, "coin", coin);
     ReadList(fields, "starData", starData);
     ReadList(fields, "scoreData", scoreData);
     ReadDistinct(fields, "propData", propData, &PropItem::propId);
     ReadDistinct(fields, "buyData", buyData, &BuyItem::itemId);
     ReadDistinct(fields, "ballData", ballData, std::identity());
     ReadList(fields, "achiData", achiData);
-    fields("BrickNum", BrickNum);
-    fields("UsePropNum", UsePropNum);
-    fields("BallShootNum", BallShootNum);
-    fields("FirstPassNum", FirstPassNum);
+    ReadCount(fields, "BrickNum", BrickNum);
+    ReadCount(fields, "UsePropNum", UsePropNum);
+    ReadCount(fields, "BallShootNum", BallShootNum);
+    ReadCount(fields, "FirstPassNum", FirstPassNum);
     fields("StarAwardStep", StarAwardStep);
 
     if (starData.size() != scoreData.size()) fields.Fail("starData and scoreData differ in length");

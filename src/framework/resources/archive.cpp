@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/notice.h"
+#include "engine/core/singleton.h"
 #include "framework/resources/asset_utility.h"
 
 namespace vorn {
@@ -22,10 +24,18 @@ std::string Describe(int errorCode) {
 }
 
 [[noreturn]] void Fail(const std::filesystem::path& file, std::string_view reason) {
-    throw std::runtime_error(fmt::format("the archive {} is damaged or unreadable ({})", file.string(), reason));
+    throw ArchiveError(fmt::format("the archive {} is damaged or unreadable ({})", file.string(), reason));
 }
 
+PerRun<bool> playerTold;
+
 }  // namespace
+
+void TellOfDamagedFiles() {
+    if (!std::exchange(*playerTold, true)) {
+        Notices::Instance().Post("The game's files are missing or damaged. Please install the game again.");
+    }
+}
 
 Archive::Archive(std::filesystem::path file) : mFile(std::move(file)), mZip(nullptr, zip_discard) {
     int errorCode = 0;

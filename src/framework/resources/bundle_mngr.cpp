@@ -1,7 +1,6 @@
 #include "framework/resources/bundle_mngr.h"
 
 #include "engine/core/log.h"
-#include "engine/core/notice.h"
 #include "framework/resources/asset_bundle_res.h"
 #include "framework/resources/asset_utility.h"
 
@@ -25,6 +24,7 @@ std::shared_ptr<Archive> TryOpen(const std::function<std::shared_ptr<Archive>()>
         return open();
     } catch (const std::exception& failure) {
         Log::Error("Cannot open assets: {}", failure.what());
+        TellOfDamagedFiles();
         return nullptr;
     }
 }
@@ -41,7 +41,7 @@ bool BundleMngr::Init() {
     } catch (const std::exception& failure) {
         Log::Error("Init bundle manifest.asset failed. {0}", file);
         if (Exists(file)) Log::Error("Cannot read the manifest: {}", failure.what());
-        Notices::Instance().Post("The game's files are missing or damaged. Please install the game again.");
+        TellOfDamagedFiles();
         return false;
     }
     IndexManifest();
@@ -159,6 +159,7 @@ bool BundleMngr::LoadBundle(Bundle& bundle) {
     const std::string file = FileOf(bundle);
     if (!Exists(file)) {
         Log::Error("LoadBundle file not find. {0}", file);
+        TellOfDamagedFiles();
         return false;
     }
     bundle.assetBundle = TryOpen([&] { return std::make_shared<Archive>(file); });
@@ -170,6 +171,7 @@ bool BundleMngr::LoadBundleAsync(Bundle& bundle) {
     const std::string file = FileOf(bundle);
     if (!Exists(file)) {
         Log::Error("LoadBundleAsync file not find. {0}", file);
+        TellOfDamagedFiles();
         return false;
     }
     bundle.request = Loader().Start([file] { return std::make_shared<Archive>(file); });

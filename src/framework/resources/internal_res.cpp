@@ -1,6 +1,7 @@
 #include "framework/resources/internal_res.h"
 
 #include "engine/core/log.h"
+#include "framework/resources/archive.h"
 #include "framework/resources/res_mngr.h"
 
 namespace vorn {
@@ -15,6 +16,10 @@ bool InternalRes::LogicFrame() {
 AssetPtr<> InternalRes::Try(const std::string& path, const std::function<AssetPtr<>()>& read) {
     try {
         return read();
+    } catch (const ArchiveError& failure) {
+        Log::Error("Cannot load '{}': {}", path, failure.what());
+        TellOfDamagedFiles();
+        return nullptr;
     } catch (const std::exception& failure) {
         Log::Error("Cannot load '{}': {}", path, failure.what());
         return nullptr;

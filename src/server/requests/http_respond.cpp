@@ -25,6 +25,8 @@ void HttpRespondSignInfo::Read(Fields& fields) {
 void gift::Read(Fields& fields) {
     fields.Require("itemid", itemid);
     fields.Require("value", value);
+    // A gift that takes away would leave the player owing coins.
+    if (value < 1) fields.Find("value")->Fail("expected 1 or more");
 }
 
 void HttpRespondGiftData::Read(Fields& fields) {

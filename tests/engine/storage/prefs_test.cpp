@@ -1,12 +1,12 @@
 #include "engine/storage/prefs.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include "engine/core/notice.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace vorn {
@@ -15,21 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Optional;
-
-/// While it stands, no file of this process can be written to.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &mUsual);
-        const rlimit none{0, mUsual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &mUsual); }
-
-private:
-    rlimit mUsual{};
-};
 
 class PrefsTest : public testing::Test {
 protected:

@@ -1,0 +1,140 @@
+#include <unistd.h>
+
+#include "app/game_test.h"
+#include "app/monkey.h"
+#include "data/player/global_data.h"
+#include "engine/core/device.h"
+#include "support/full_disk.h"
+
+namespace vorn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view kDamagedFiles = "missing or damaged";
+constexpr std::string_view kUnsaved = "cannot be saved";
+
+/// The whole game on a disk that fails it. A player with some progress meets the fault, and must be told of it,
+/// and find the progress whole once it is over.
+class Faults : public GameTest {
+protected:
+    Faults() {
+        LaunchToHome();
+        mDriver->Pass(12);
+        mDriver->Grant("1001:345,1003:2");
+        mBefore = GlobalData::_GameRecord().ToJson();
+        Quit();
+    }
+
+    /// Runs that many frames, and whether a label that holds `text` was on screen at some point.
+    bool ShownWhileRunning(int frames, std::string_view text) {
+        bool shown = false;
+        for (int frame = 0; frame < frames; ++frame) {
+            mDriver->Frames(1);
+            shown = shown || std::ranges::any_of(Driver::Labels(), [&](const std::string& label) {
+                        return label.find(text) != std::string::npos;
+                    });
+        }
+        return shown;
+    }
+
+    /// The record as the next start with sound files finds it.
+    std::string RecordAfterwards() {
+        LaunchToHome();
+        return GlobalData::_GameRecord().ToJson();
+    }
+
+    std::string mBefore;
+};
+
+using DamageFn = void (*)(std::string&);
+
+/// A damaged copy of one of the game's archives.
+struct Damage {
+    const char* archive;
+    const char* how;
+    DamageFn damage;
+};
+
+void Cut(std::string& bytes) {
+    bytes.resize(bytes.size() / 2);
+}
+void Flip(std::string& bytes) {
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 64; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+}
+void Empty(std::string& bytes) {
+    bytes.clear();
+}
+
+TEST_F(Faults, ADamagedArchiveIsNamedToThePlayerAndTheProgressIsKept) {
+    const Damage damages[] = {
+        {"ui.uiprefab", "cut", Cut}, {"tableconfige", "cut", Cut},    {"tableconfige", "flipped", Flip},
+        {"game", "flipped", Flip},   {"ui.uiatlas", "flipped", Flip}, {"sound", "emptied", Empty},
+    };
+    const fs::path shipped = Device::Instance().dataFolder;
+    for (const auto& [archive, how, damage] : damages) {
+        SCOPED_TRACE(fmt::format("{} {}", archive, how));
+        const TempFolder data;
+        fs::copy(shipped, data.Path(), fs::copy_options::recursive);
+        const fs::path file = fs::path("AssetBundle") / (std::string("assets.resources.") + archive);
+        std::string bytes = data.Read(file);
+        damage(bytes);
+        data.Write(file, bytes);
+
+        Device::Instance().dataFolder = data.Path();
+        Launch();
+        EXPECT_TRUE(ShownWhileRunning(300, kDamagedFiles));
+        // Without some archives the start-up stops before the record is loaded; it is then left alone.
+        const bool loaded = GlobalData::_GameRecord().ToJson() == mBefore;
+        EXPECT_TRUE(loaded || GlobalData::_GameRecord() == GameRecord{});
+        // Some archives are opened only when the player goes where they are needed.
+        Monkey monkey(1, [this]() -> Driver& { return *mDriver; });
+        monkey.Play(1200);
+        const std::string last = GlobalData::_GameRecord().ToJson();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(archive)));
+        Quit();
+        const std::string afterwards = RecordAfterwards();
+        EXPECT_EQ(afterwards, loaded ? last : mBefore);
+        mBefore = afterwards;
+        Quit();
+    }
+}
+
+TEST_F(Faults, OnAFullDiskThePlayerIsToldAndTheLastSavedProgressIsKept) {
+    LaunchToHome();
+    {
+        const FullDisk full;
+        mDriver->Grant("1001:1000");
+        EXPECT_TRUE(ShownWhileRunning(120, kUnsaved));
+        Monkey monkey(1, [this]() -> Driver& { return *mDriver; });
+        monkey.Play(1200);
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Cannot save")));
+        Quit();
+    }
+    EXPECT_EQ(RecordAfterwards(), mBefore);
+}
+
+TEST_F(Faults, AReadOnlyProfileIsPlayedWithAWarningAndLeftAsItWas) {
+    const std::vector<fs::path> folders = {mFolder.Path(), mFolder.Path() / "profile",
+                                           mFolder.Path() / "profile" / "reports"};
+    const auto playAsAGuest = [&] {
+        for (const fs::path& folder : folders) fs::permissions(folder, fs::perms(0555));
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(99);  // permissions do not bind root
+        Launch();
+        mDriver->Wait("UIMainPanel");
+        const bool loaded = GlobalData::_GameRecord().ToJson() == mBefore;
+        mDriver->Grant("1001:1000");
+        const bool told = ShownWhileRunning(120, kUnsaved);
+        _exit(loaded && told ? 0 : 1);
+    };
+    EXPECT_EXIT(playAsAGuest(), testing::ExitedWithCode(0), "Cannot save");
+    for (const fs::path& folder : folders) fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(RecordAfterwards(), mBefore);
+}
+
+}  // namespace
+}  // namespace vorn
