@@ -1,3 +1,5 @@
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "app/game_test.h"
@@ -117,13 +119,30 @@ TEST_F(Faults, OnAFullDiskThePlayerIsToldAndTheLastSavedProgressIsKept) {
     EXPECT_EQ(RecordAfterwards(), mBefore);
 }
 
+/// Permissions do not bind root, who runs the tests in CI. Without these powers, root is held to them like any owner.
+/// Taking another user's id instead would fail wherever that user cannot reach the build.
+void GiveUpPowersOverFiles() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (syscall(SYS_capget, &header, data) != 0) _exit(98);
+    for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        data[power / 32].effective &= ~(1u << (power % 32));
+    }
+    if (syscall(SYS_capset, &header, data) != 0) _exit(99);
+}
+
+/// Folders and files below `root`, `root` included, set to `folders` and `files`.
+void SetPermissions(const fs::path& root, fs::perms folders, fs::perms files) {
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        fs::permissions(entry.path(), entry.is_directory() ? folders : files);
+    }
+    fs::permissions(root, folders);
+}
+
 TEST_F(Faults, AReadOnlyProfileIsPlayedWithAWarningAndLeftAsItWas) {
-    const std::vector<fs::path> folders = {mFolder.Path(), mFolder.Path() / "profile",
-                                           mFolder.Path() / "profile" / "reports"};
     const auto playAsAGuest = [&] {
-        for (const fs::path& folder : folders) fs::permissions(folder, fs::perms(0555));
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && setuid(kNobody) != 0) _exit(99);  // permissions do not bind root
+        SetPermissions(mFolder.Path(), fs::perms(0555), fs::perms(0444));
+        if (geteuid() == 0) GiveUpPowersOverFiles();
         Launch();
         mDriver->Wait("UIMainPanel");
         const bool loaded = GlobalData::_GameRecord().ToJson() == mBefore;
@@ -132,7 +151,7 @@ TEST_F(Faults, AReadOnlyProfileIsPlayedWithAWarningAndLeftAsItWas) {
         _exit(loaded && told ? 0 : 1);
     };
     EXPECT_EXIT(playAsAGuest(), testing::ExitedWithCode(0), "Cannot save");
-    for (const fs::path& folder : folders) fs::permissions(folder, fs::perms::owner_all);
+    SetPermissions(mFolder.Path(), fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(RecordAfterwards(), mBefore);
 }
 
