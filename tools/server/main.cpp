@@ -13,7 +13,7 @@ constexpr int kBadSetup = 2;
 struct Options {
     int port = 8477;
     std::string database = "vorn-server.db";
-    std::string data = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/vorn/server.json";
+    std::string data = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/games/vorn/server.json";
     std::optional<int64_t> clock;
 };
 
