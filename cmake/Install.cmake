@@ -4,8 +4,9 @@ set(libraries vexlcore vexlhttp vexlab vexlcry)
 set_target_properties(${libraries} PROPERTIES INSTALL_RPATH $ORIGIN)
 install(TARGETS vorn ${libraries} RUNTIME DESTINATION bin LIBRARY DESTINATION lib)
 install(TARGETS vorn-server RUNTIME DESTINATION bin OPTIONAL)
+# Under games/, so that an install into ~/.local keeps clear of the profile in ~/.local/share/vorn.
 # The loose copies of the assets serve development only.
-install(DIRECTORY ${VORN_DATA_DIR} DESTINATION share PATTERN Resources EXCLUDE)
+install(DIRECTORY ${VORN_DATA_DIR} DESTINATION share/games PATTERN Resources EXCLUDE)
 install(FILES assets/art/textures/UI/UITexture/AppIcon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME vorn.svg)
 
 # The desktop entry names the prefix, which is known only when installing.

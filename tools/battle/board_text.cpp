@@ -97,6 +97,7 @@ BoardText TextOf(const Board& board) {
     BoardText rows;
     for (int y = 1; y < KQ::ROW; ++y) {
         std::vector<std::string> words;
+        words.reserve(KQ::COL);
         for (int x = 0; x < KQ::COL; ++x) words.push_back(WordOf(board.GetGrid(y, x)->cell()));
         while (!words.empty() && words.back() == ".") words.pop_back();
         rows.push_back(fmt::to_string(fmt::join(words, " ")));

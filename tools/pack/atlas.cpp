@@ -54,6 +54,7 @@ Sprite LoadSprite(const fs::path& file, Cache& cache) {
 /// Gives every sprite its place, and returns the height that each page needs.
 std::vector<int> Arrange(std::vector<Sprite>& sprites) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(sprites.size());
     for (int index = 0; const Sprite& sprite : sprites) {
         waiting.push_back({.id = index++, .w = CellsFor(sprite.bitmap.Width()), .h = CellsFor(sprite.bitmap.Height())});
     }

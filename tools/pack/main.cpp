@@ -3,7 +3,7 @@
 
 #include "pack/packer.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     constexpr int kBadOption = 2;
 
     vorn::pack::PackOptions options;
@@ -14,12 +14,12 @@ int main(int argc, char** argv) {
     app.add_option("--cache", options.cache, "Where rendered pictures are kept between runs")->required();
     try {
         app.parse(argc, argv);
-        vorn::pack::Pack(options);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? EXIT_SUCCESS : kBadOption;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
     }
+    vorn::pack::Pack(options);
     return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

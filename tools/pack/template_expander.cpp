@@ -28,7 +28,7 @@ bool IsVariable(std::string_view text) {
 
 void Substitute(Json& value, const Json& variables, const std::string& where) {
     if (value.is_structured()) {
-        for (auto& [key, item] : value.items()) Substitute(item, variables, where + "/" + key);
+        for (auto& [key, item] : value.items()) Substitute(item, variables, fmt::format("{}/{}", where, key));
     } else if (value.is_string() && IsVariable(value.get_ref<const std::string&>())) {
         const std::string name = value.get<std::string>().substr(1);
         if (!variables.contains(name)) Fail(where, "${} is neither a parameter nor in style.json", name);
@@ -59,7 +59,8 @@ void Overlay(Json& base, const Json& over) {
 bool IsDropped(const Json& node) {
     if (!node.is_object() || !node.contains("if")) return false;
     const Json& condition = node["if"];
-    return condition.is_null() || condition == false || condition == "";
+    return condition.is_null() || condition == false ||
+           (condition.is_string() && condition.get_ref<const std::string&>().empty());
 }
 
 Json* FindSlot(Json& node) {
@@ -92,6 +93,7 @@ public:
     }
 
 private:
+    // NOLINTNEXTLINE(bugprone-exception-escape): moving a json throws nothing, though the check cannot see it
     struct Piece {
         fs::path file;
         Json source;

@@ -58,7 +58,7 @@ void WriteZip(const std::filesystem::path& file, const ZipEntries& entries) {
     }
     zip_set_archive_comment(zip.get(), fingerprint.data(), zip_uint16_t(fingerprint.size()));
     if (zip_close(zip.get()) != 0) Fail(file.string(), "{}", zip_strerror(zip.get()));
-    zip.release();  // Closing has freed it.
+    static_cast<void>(zip.release());  // Closing has freed it.
 }
 
 }  // namespace vorn::pack

@@ -34,7 +34,7 @@ std::string Digest(const std::string& secret) {
 std::string OpenSession(Store& store, const std::string& user) {
     Bytes32 random;
     if (RAND_bytes(random.data(), random.size()) != 1) throw Refusal(Code::ServerErr, "no randomness");
-    const std::string token = Hex(random);
+    std::string token = Hex(random);
     store.Run("INSERT INTO sessions VALUES (NULL, ?, ?)", user, Digest(token));
     store.Run(
         "DELETE FROM sessions WHERE user = ?1 AND number <= "
@@ -46,7 +46,7 @@ std::string OpenSession(Store& store, const std::string& user) {
 /// The id follows from the device, so a device can restore its record to a server that has lost its database.
 std::string FindOrAddUser(Store& store, const std::string& deviceId) {
     const std::string device = Digest(deviceId);
-    const std::string user = device.substr(0, kUserIdLength);
+    std::string user = device.substr(0, kUserIdLength);
     store.Run("INSERT OR IGNORE INTO users (id, device_digest) VALUES (?, ?)", user, device);
     if (!store.Query("SELECT 1 FROM users WHERE id = ? AND device_digest = ?", user, device).executeStep()) {
         throw Refusal(Code::UserIdInvalid, "the user id belongs to another device");

@@ -14,6 +14,7 @@ struct Period {
     int64_t close;
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): moving a json throws nothing, though the check cannot see it
 struct GiftCode {
     nlohmann::json reward;  ///< As it is sent.
     Period valid;

@@ -13,7 +13,7 @@ constexpr int kBadSetup = 2;
 struct Options {
     int port = 8477;
     std::string database = "vorn-server.db";
-    std::string data = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/vorn/server.json";
+    std::string data = std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/games/vorn/server.json";
     std::optional<int64_t> clock;
 };
 
@@ -37,7 +37,7 @@ void Serve(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Vorn's local game server. It listens on the loopback interface only.", "vorn-server");
     app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
@@ -47,12 +47,12 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         app.parse(argc, argv);
-        Serve(options);
-        return EXIT_FAILURE;
     } catch (const CLI::Success& help) {
         return app.exit(help);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vorn-server: {}\n", error.what());
-        return kBadSetup;
     }
+    Serve(options);
+    return EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "vorn-server: {}\n", error.what());
+    return kBadSetup;
 }

@@ -21,7 +21,7 @@ public:
     /// Frames a second that the game has asked for.
     int targetFrameRate = 30;
 
-    /// Where the archives and the default settings are: share/vorn beside the program's folder.
+    /// Where the archives and the default settings are: share/games/vorn beside the program's folder.
     std::filesystem::path dataFolder;
     /// Where the native libraries are.
     std::filesystem::path libraryFolder;

@@ -1,5 +1,7 @@
 #include "engine/core/input.h"
 
+#include <algorithm>
+
 namespace vorn {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <chrono>
+#include <optional>
 
 #include "engine/core/singleton.h"
 
@@ -54,7 +55,7 @@ void BeginFrame(double realSeconds) {
 }
 
 int64_t UnixMs() {
-    if (sClocks->unixMsAtStart) return *sClocks->unixMsAtStart + RealMs();
+    if (const std::optional<int64_t>& start = sClocks->unixMsAtStart) return *start + RealMs();
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

@@ -38,7 +38,9 @@ void Enter(const Node& node, Placement& placement) {
         if (role != Role::Panel) continue;
         const auto& panel = static_cast<const Panel&>(*component);
         placement.panelDepth = panel.Depth();
-        if (panel.Clip()) placement.clip = placement.clip.Intersection(node.World().Bounds(*panel.Clip()));
+        if (const std::optional<Rect>& clip = panel.Clip()) {
+            placement.clip = placement.clip.Intersection(node.World().Bounds(*clip));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/fields.h"
 #include "engine/render/sdl_pointer.h"
@@ -31,7 +32,7 @@ Pixel Average(const std::array<Pixel, 4>& pixels) {
 }  // namespace
 
 Pixel ToPixel(Color color) {
-    const auto byte = [](float value) { return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float value) { return static_cast<Pixel>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
     return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 

@@ -46,7 +46,7 @@ Texture::Texture(std::string path, std::string bytes)
 std::shared_ptr<const Texture> Texture::Masked(std::shared_ptr<const Texture> picture,
                                                std::shared_ptr<const Texture> mask) {
     if (!picture || !mask) return picture;
-    return std::make_shared<Texture>(picture->Path(), picture->mSize, [picture, mask] {
+    return std::make_shared<Texture>(picture->Path(), picture->mSize, [picture, mask = std::move(mask)] {
         Image image = picture->Decode();
         ApplyMask(image, mask->Decode());
         return image;

@@ -1,5 +1,7 @@
 #include "engine/scene/layer.h"
 
+#include <algorithm>
+
 #include "engine/core/fields.h"
 
 namespace vorn {

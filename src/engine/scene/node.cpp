@@ -1,5 +1,7 @@
 #include "engine/scene/node.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 
 namespace vorn {

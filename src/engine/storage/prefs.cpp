@@ -30,8 +30,7 @@ void Prefs::Open(const std::filesystem::path& profile) {
         Log::Warning("Cannot open the profile: {}", error.what());
     }
     try {
-        mFile.emplace(profile / "prefs.db");
-        Load();
+        Load(mFile.emplace(profile / "prefs.db"));
     } catch (const std::exception& error) {
         // Playing on would end with a new game written over a good one.
         mFile.reset();
@@ -39,13 +38,13 @@ void Prefs::Open(const std::filesystem::path& profile) {
     }
 }
 
-void Prefs::Load() {
+void Prefs::Load(PrefFile& file) {
     mChanged.clear();
     mValues.clear();
     try {
-        mValues = mFile->Read();
+        mValues = file.Read();
     } catch (const DamagedPrefFile& damage) {
-        Log::Error("The saved game is damaged ({}). It is kept as {}", damage.what(), mFile->SetAside().string());
+        Log::Error("The saved game is damaged ({}). It is kept as {}", damage.what(), file.SetAside().string());
         Notices::Instance().Post(kDamagedNotice);
     }
 }

@@ -49,7 +49,7 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, PrefValue value);
 
-    void Load();
+    void Load(PrefFile& file);
     void WriteChanges();
     void ReportFailure(std::string_view reason);
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/layout.h"
 
+#include <algorithm>
+
 #include "engine/widgets/widget.h"
 
 namespace vorn {

@@ -1,5 +1,8 @@
 #include "framework/config/game_config.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 

@@ -1,5 +1,7 @@
 #include "framework/input/input_module.h"
 
+#include <algorithm>
+
 #include "engine/core/snapshot.h"
 
 namespace vorn {

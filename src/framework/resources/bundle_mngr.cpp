@@ -1,5 +1,7 @@
 #include "framework/resources/bundle_mngr.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "framework/resources/asset_bundle_res.h"
 #include "framework/resources/asset_utility.h"

@@ -1,5 +1,7 @@
 #include "framework/resources/res_holder.h"
 
+#include <algorithm>
+
 #include "framework/resources/res_mngr.h"
 
 namespace vorn {

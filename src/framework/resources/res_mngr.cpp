@@ -1,5 +1,7 @@
 #include "framework/resources/res_mngr.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "framework/config/game_config.h"
 #include "framework/resources/bundle_mngr.h"

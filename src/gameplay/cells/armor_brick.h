@@ -35,7 +35,9 @@ private:
     std::string_view imgName() const override { return IsFrozen() ? "B_Frost" : ArmorBrick::imgName(); }
     int numVal() const override { return IsFrozen() ? mCell.Ice() : mCell.HP(); }
     /// Ice keeps its number in the centre, whatever corner the brick would use.
-    NumberDrawerScale& numDrawer() const override { return ArmorBase::numDrawer(); }
+    NumberDrawerScale& numDrawer() const override {
+        return ArmorBase::numDrawer();  // NOLINT(bugprone-parent-virtual-call): past the brick's corner, on purpose
+    }
     void OnCollide() override;
     void OnRoundEnd() override;
     bool IsFrozen() const { return mCell.Ice() > 0; }

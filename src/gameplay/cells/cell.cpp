@@ -78,8 +78,7 @@ void Cell::AddEffect(std::string_view path) const {
 
 void Cell::Notify(SceneEvt evt) {
     if (evt == SceneEvt::CellDie) OnCellDie();
-    Observer::Notify(evt);
-    NotifyChild(evt);
+    SceneObject::Notify(evt);
 }
 
 void Cell::NotifyChild(SceneEvt evt) {

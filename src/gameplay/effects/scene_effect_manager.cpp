@@ -1,5 +1,6 @@
 #include "gameplay/effects/scene_effect_manager.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/core/time.h"

@@ -28,8 +28,9 @@ private:
     };
 
     void OnCreate() override {
-        if (!*sTurn) *sTurn = Random::Cosmetic().Below(static_cast<int>(mTips.size()));
-        const Tip& tip = mTips[++**sTurn % mTips.size()];
+        std::optional<size_t>& turn = *sTurn;
+        if (!turn) turn = Random::Cosmetic().Below(static_cast<int>(mTips.size()));
+        const Tip& tip = mTips[++*turn % mTips.size()];
         mIcon->SetSprite(tip.sprite);
         mTitle->languagetext(tip.title);
         mText->languagetext(tip.text);

@@ -1,5 +1,9 @@
 #include "sdk/ads/ad_report.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "framework/config/game_config.h"
 #include "platform/java_side.h"

@@ -1,5 +1,7 @@
 #include "sdk/analytics/analytics_thinkingdata.h"
 
+#include <fmt/format.h>
+
 #include "engine/storage/prefs.h"
 #include "sdk/sdk_manager.h"
 

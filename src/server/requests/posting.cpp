@@ -26,7 +26,7 @@ std::string NetworkManager::Post(std::string_view funName, const std::string& bo
     const VexlSdkHandler& libraries = VexlSdkHandler::Instance();
     if (!libraries.IsStarted()) return "";
 
-    const std::string key = std::to_string(++mRequestCount);
+    std::string key = std::to_string(++mRequestCount);
     const auto request = std::make_shared<HttpRequestBase>();
     request->callback = std::move(callback);
     // This keeps the request alive until its reply, cancelled or not.

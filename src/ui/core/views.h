@@ -10,10 +10,13 @@ namespace vorn {
 template <class T>
 extern const std::string_view kViewId;
 
+// A class name cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VORN_VIEW(Class) \
     class Class;         \
     template <>          \
     inline constexpr std::string_view kViewId<Class> = #Class
+// NOLINTEND(bugprone-macro-parentheses)
 
 // Each with the parameter that it is opened with, if any.
 VORN_VIEW(UIMainPanel);         // ePanelType, or none for the home page

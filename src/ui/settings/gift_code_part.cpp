@@ -34,7 +34,7 @@ void Grant(const gift& reward) {
 
 /// The server takes a code only once, so an accepted one pays at once, whatever has become of the screen that asked.
 void Redeem(const std::string& code, Callback<const HttpRespondGiftData&> onAnswer) {
-    const auto onReply = [code, onAnswer](bool, const std::string& data, int64_t) {
+    const auto onReply = [code, onAnswer = std::move(onAnswer)](bool, const std::string& data, int64_t) {
         const auto answer = ReadPayload<HttpRespondGiftData>(data, kRequest);
         if (!answer) return;
         if (answer->state == kAccepted) {

@@ -80,10 +80,11 @@ void SignBook::Sign(int day, Callback<> onSigned) {
     }
     HttpRequestSign request;
     request.signIndex = day;
-    request.callback = {this, [this, day, onSigned](bool ok, const std::string& body, int64_t serverTime) {
-                            SignSuccesCallback(day, ok, body, serverTime);
-                            onSigned();
-                        }};
+    request.callback = {
+        this, [this, day, onSigned = std::move(onSigned)](bool ok, const std::string& body, int64_t serverTime) {
+            SignSuccesCallback(day, ok, body, serverTime);
+            onSigned();
+        }};
     NetworkManager::Instance().SendHttpRequest("doSign", request);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/widgets/button_scale.h"
+#include "engine/animation/button_scale.h"
 #include "engine/widgets/pointer_listener.h"
 #include "gameplay/sound/audio_play.h"
 

@@ -1,6 +1,7 @@
 #include "engine/render/text/glyph_sheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/text/font.h"
 
@@ -49,7 +50,7 @@ float GlyphSheet::SizeForFiltering(float pixelSize) {
 
 const GlyphSheet::Entry& GlyphSheet::Find(char32_t code, float pixelSize, float phase) {
     const int factor = OversamplingFor(pixelSize);
-    const auto size = static_cast<int>(pixelSize * static_cast<float>(factor) + 0.5f);
+    const auto size = static_cast<int>(std::lround(pixelSize * static_cast<float>(factor)));
     const auto shift = static_cast<int>(phase * static_cast<float>(factor));
     Font& font = Font::Instance();
     const auto variant = static_cast<uint16_t>(font.Revision() << 6 | factor << 3 | shift);
