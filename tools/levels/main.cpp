@@ -22,7 +22,7 @@ CLI::App& AddVerb(CLI::App& app, const char* name, const char* description, Opti
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Options options;
     bool passed = true;
     CLI::App app("Makes, tunes and proves Vorn's levels.", "vorn-levels");
@@ -73,9 +73,10 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& error) {
         std::cerr << error.what() << '\n';
         return kBadOption;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
     }
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    // Also what setting the options up may throw.
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }
