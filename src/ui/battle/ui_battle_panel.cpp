@@ -15,6 +15,7 @@
 #include "gameplay/game_core.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/sound/sound_manager.h"
+#include "gameplay/states/props.h"
 #include "sdk/ads/statistics_of_clicks.h"
 #include "sdk/analytics/analytics_thinkingdata.h"
 #include "ui/battle/ui_battle_prop_item.h"
@@ -22,18 +23,6 @@
 
 namespace vorn {
 namespace {
-
-struct PropButton {
-    const char* id;
-    SceneEvt use;
-};
-
-/// From left to right.
-constexpr std::array<PropButton, 5> kPropButtons{{{PropId::Boom, SceneEvt::PropMissile},
-                                                  {PropId::SubOne, SceneEvt::PropClearLine1},
-                                                  {PropId::Addball, SceneEvt::PropAddBall},
-                                                  {PropId::Shield, SceneEvt::PropRebound},
-                                                  {PropId::Rollback, SceneEvt::PropBackRound}}};
 
 constexpr char kStartSound[] = "yxn12";
 constexpr char kWarningSound[] = "yxn13";
@@ -82,7 +71,7 @@ void UIBattlePanel::OnCreate() {
     ListenToBattle();
 
     m_PropList = {m_Prop};
-    while (m_PropList.size() < kPropButtons.size()) m_PropList.push_back(Copy(m_Grid->GetNode(), *m_Prop));
+    while (m_PropList.size() < kBattleProps.size()) m_PropList.push_back(Copy(m_Grid->GetNode(), *m_Prop));
     m_Grid->Reposition();
 
     ShowProp();
@@ -183,7 +172,7 @@ ResultData UIBattlePanel::Outcome(bool won) const {
 
 void UIBattlePanel::UpdateProp() {
     for (size_t i = 0; i < m_PropList.size(); ++i) {
-        m_PropList[i]->SetData(kPropButtons[i].id, {this, &UIBattlePanel::ClickPropCallBack});
+        m_PropList[i]->SetData(kBattleProps[i].id, {this, &UIBattlePanel::ClickPropCallBack});
     }
     UpdateGoldLine();
 }
@@ -203,7 +192,7 @@ void UIBattlePanel::ClickPropCallBack(const std::string& propId) {
             return AnalyticsThinkingdata::Instance().TrackBuyWithInLevel(true);
         }
     }
-    const SceneEvt use = std::ranges::find(kPropButtons, propId, &PropButton::id)->use;
+    const SceneEvt use = std::ranges::find(kBattleProps, propId, &BattleProp::id)->use;
     NotifyScene(use);
     if (use == SceneEvt::PropBackRound) OnScoreChange();
 }

@@ -36,18 +36,6 @@ constexpr int kDaysInWeek = 7;
 /// The shop entry that grants its coins for a video.
 constexpr std::string_view kVideoEntry = "UI/UIShop/VideoCoins";
 
-struct BattleProp {
-    const char* id;
-    SceneEvt use;
-};
-
-/// The five buttons under the board.
-constexpr std::array<BattleProp, 5> kBattleProps{{{PropId::Boom, SceneEvt::PropMissile},
-                                                  {PropId::SubOne, SceneEvt::PropClearLine1},
-                                                  {PropId::Addball, SceneEvt::PropAddBall},
-                                                  {PropId::Shield, SceneEvt::PropRebound},
-                                                  {PropId::Rollback, SceneEvt::PropBackRound}}};
-
 int PropsOwned() {
     return std::accumulate(kBattleProps.begin(), kBattleProps.end(), 0,
                            [](int sum, const BattleProp& prop) { return sum + GlobalData::PropCount(prop.id); });
