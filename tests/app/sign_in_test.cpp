@@ -14,6 +14,7 @@ using testing::ElementsAre;
 using testing::Not;
 
 constexpr int64_t kDay = 86'400'000;
+/// 2030-03-18.
 constexpr int64_t kMidnight = 21'991 * kDay;
 constexpr int64_t kNoon = kMidnight + kDay / 2;
 
@@ -71,8 +72,10 @@ TEST_F(SignInTest, SignsOnceADayAndPutsOutTheRedPoint) {
     ReopenAt(kNoon - 10 * kDay);
     Tap("CloseButton");
 
+    // The dates are compared part by part: a clock set back to the 21st of February, after the 18th of March was
+    // signed, gives a new day, for the day of the month is greater.
     const int stock = GlobalData::PropCount(PropId::Addball);
-    EXPECT_THAT(SignAt(kNoon + 3 * kDay), ElementsAre("1"));
+    EXPECT_THAT(SignAt(kNoon - 25 * kDay), ElementsAre("1"));
     EXPECT_EQ(GlobalData::PropCount(PropId::Addball), stock + 1);
     EXPECT_EQ(GlobalData::Coins(), 50);
     EXPECT_EQ(StoredCount(), 2);

@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "data/levels/level_data.h"
 #include "data/rules/pay_manager.h"
 #include "data_test.h"
@@ -63,12 +65,30 @@ TEST_F(RulesTest, EachAchievementReadsItsOwnCounter) {
     EXPECT_FALSE(CheckAchiGoal(AchiType{7}, 0, count));
 }
 
-TEST_F(RulesTest, DatesAreComparedWholeAndPeriodsStrictly) {
+TEST_F(RulesTest, DaysAreComparedPartByPartAndPeriodsStrictly) {
     constexpr int64_t kNewYear2024 = 1'704'067'200'000;
     EXPECT_EQ(FormatTime(kNewYear2024 - 1), (DateTime{2023, 12, 31, 23, 59, 59}));
-    EXPECT_TRUE(IsLaterDate(kNewYear2024, kNewYear2024 - 1));
-    EXPECT_FALSE(IsLaterDate(kNewYear2024 - 1, kNewYear2024));
-    EXPECT_FALSE(IsLaterDate(kNewYear2024 + 86'399'999, kNewYear2024));
+    const auto at = [](int year, unsigned month, unsigned day, int hour = 12) {
+        const std::chrono::sys_days date{std::chrono::year{year} / month / day};
+        return std::chrono::duration_cast<std::chrono::milliseconds>(date.time_since_epoch() + std::chrono::hours(hour))
+            .count();
+    };
+    const struct {
+        int64_t now, last;
+        bool later;
+    } days[] = {
+        {at(2024, 1, 1, 0), kNewYear2024 - 1, true},
+        {at(2024, 2, 1), at(2024, 1, 31), true},
+        {at(2021, 3, 15, 23), at(2021, 3, 15, 0), false},
+        {at(2021, 2, 20), at(2021, 3, 15), true},  // an earlier month, but a greater day of the month
+        {at(2024, 2, 15), at(2024, 3, 10), true},
+        {at(2024, 2, 5), at(2024, 3, 10), false},
+        {at(2023, 12, 31), at(2024, 1, 1), true},
+        {at(2023, 1, 1), at(2024, 1, 1), false},
+    };
+    for (const auto& [now, last, later] : days) {
+        EXPECT_EQ(IsLaterDate(now, last), later) << FormatTime(now).month << "/" << FormatTime(now).day;
+    }
 
     Time::SetUnixMs(1000);
     *ServerDifTime = 500;

@@ -42,7 +42,9 @@ DateTime FormatTime(int64_t ms) {
 }
 
 bool IsLaterDate(int64_t ms, int64_t thanMs) {
-    return DateOf(ms) > DateOf(thanMs);
+    const DateTime date = FormatTime(ms);
+    const DateTime than = FormatTime(thanMs);
+    return date.year > than.year || date.month > than.month || date.day > than.day;
 }
 
 std::string FormaRemaintTime(int64_t ms) {

@@ -67,7 +67,9 @@ int64_t ServerNow();
 /// Whether the server's clock is strictly between the two.
 bool CheckInTime(int64_t start, int64_t end);
 DateTime FormatTime(int64_t ms);
-/// Whether `ms` falls on a later UTC date than `thanMs`.
+/// The day test of the daily requests and the sign-in: whether the UTC year, month or day of month of `ms` is greater
+/// than that of `thanMs`, each part on its own. So a clock set back to the 15th of an earlier month, after a day
+/// signed on the 10th, counts as a new day.
 bool IsLaterDate(int64_t ms, int64_t thanMs);
 /// "0:05:09", "27:00:00". A time that has run out reads "0:00:00".
 std::string FormaRemaintTime(int64_t ms);

@@ -1,5 +1,6 @@
 #include "ui/sign/sign_book.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "data/actions/actions.h"
@@ -30,12 +31,17 @@ SignProgress ProgressOf(int count, int64_t lastSigntime, int64_t currenttime) {
     return {signDay, CommonTools::IsLaterDate(currenttime, lastSigntime) ? signDay + 1 : 0};
 }
 
+/// The whole days since 1970, UTC.
+int64_t DayNumber(int64_t ms) {
+    return std::chrono::floor<std::chrono::days>(std::chrono::milliseconds(ms)).count();
+}
+
 /// A float holds today's milliseconds only to about two minutes, and the nearest one may lie across midnight.
 float AsFloatOfSameDate(int64_t ms) {
     const auto nearest = static_cast<float>(ms);
-    const auto held = static_cast<int64_t>(nearest);
-    if (CommonTools::IsLaterDate(held, ms)) return std::nextafter(nearest, -INFINITY);
-    if (CommonTools::IsLaterDate(ms, held)) return std::nextafter(nearest, INFINITY);
+    const int64_t held = DayNumber(static_cast<int64_t>(nearest));
+    if (held > DayNumber(ms)) return std::nextafter(nearest, -INFINITY);
+    if (held < DayNumber(ms)) return std::nextafter(nearest, INFINITY);
     return nearest;
 }
 
