@@ -136,12 +136,22 @@ protected:
         {"itemid": "1002", "value": 6}]}}})";
 };
 
-TEST_F(GiftCodeTest, TakesFiveQuickTapsAndTheOnlineAccount) {
+TEST_F(GiftCodeTest, TakesFiveQuickTapsAcrossOpeningsAndTheOnlineAccount) {
     OpenSettings();
     TapTitle(4);
     mDriver->Seconds(6);
     TapTitle(4);
     EXPECT_FALSE(CanTap("input"));
+
+    // The taps' timers run on while the settings are closed.
+    Tap("GroupClose1");
+    mDriver->Seconds(6);
+    Tap("SetButton");
+    TapTitle(1);
+    EXPECT_FALSE(CanTap("input"));
+    TapTitle(3);
+    Tap("GroupClose1");
+    Tap("SetButton");
     TapTitle(1);
 
     Tap("AchieveBtn");

@@ -5,6 +5,7 @@
 #include "data/actions/actions.h"
 #include "data/player/global_data.h"
 #include "data/tables/table_manager.h"
+#include "engine/scene/routine.h"
 #include "engine/widgets/text_input.h"
 #include "sdk/sdk_manager.h"
 #include "server/network_manager.h"
@@ -77,10 +78,12 @@ void GiftCodePart::OnEnable() {
 
 void GiftCodePart::ClickTitle() {
     if (++*BtnClickCount < kTapsToReveal) {
-        CallAfter(kSecondsToTap, [] { *BtnClickCount = 0; });
+        vorn::CallAfter(*sTapTimers, kSecondsToTap, [] {
+            if (*BtnClickCount < kTapsToReveal) *BtnClickCount = 0;
+        });
         return;
     }
-    StopRoutines(*this);
+    StopRoutines(*sTapTimers);
     *BtnClickCount = 0;
     onRevealed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/handle.h"
 #include "engine/core/singleton.h"
 #include "server/requests/http_respond.h"
 #include "ui/core/ui_view_son.h"
@@ -27,7 +28,10 @@ private:
     void Send();
     void ShowAnswer(const HttpRespondGiftData& answer);
 
+    /// The taps count on across openings of the settings, until five seconds pass after one.
     static inline PerRun<int> BtnClickCount;
+    /// Owns the timers of the taps, which outlive the view.
+    static inline PerRun<Trackable> sTapTimers;
 
     Node* mTitle = nullptr;
     TextInput* GiftCodeInpit = nullptr;
