@@ -39,6 +39,9 @@ const CloudCase kCloudCases[] = {
     {"AdmobPreferred", R"({"ad_platform": [{"id": "1001"}, {"id": "1002"}]})", true, true},
     {"UnknownPreferred", R"({"ad_platform": [{"id": "7"}, {"id": "1001"}, {"id": "1002"}]})", false, true},
     {"UnknownThenSecond", R"({"ad_platform": [{"id": "7"}, {"id": "1002"}]})", false, false},
+    {"OddEntriesNameNoNetwork", R"({"ad_platform": [{"id": "1002"}, 5, {"id": 1001}, {"id": "1001"}]})", true, false},
+    {"OddFirstEntry", R"({"ad_platform": ["1002", {"id": "1001"}, {"id": "1002"}]})", false, true},
+    {"ListOfNoObjects", R"({"ad_platform": [null, [1001]]})", true, true},
 };
 INSTANTIATE_TEST_SUITE_P(Ads, CloudSectionTest, ValuesIn(kCloudCases));
 

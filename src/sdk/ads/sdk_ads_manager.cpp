@@ -10,31 +10,37 @@ namespace {
 constexpr int kCloudAdFunction = 2;
 constexpr char kCloudAdSection[] = "section_ad_new";
 
-/// One network of the cloud configuration.
+/// One network of the cloud configuration; an entry that names none has no id.
 struct SDKAdsConfig {
     std::optional<std::string> id;
-    void Read(Fields& fields) { fields("id", id); }
 };
 
-struct SDKAdsObject {
-    std::optional<std::vector<SDKAdsConfig>> ad_platform;
-    void Read(Fields& fields) { fields("ad_platform", ad_platform); }
-};
+/// The id of one entry of the list, when it is an object with a text "id".
+std::optional<std::string> IdOf(const Field& entry) {
+    if (!entry.IsObject()) return std::nullopt;
+    const auto id = Fields(entry).Find("id");
+    if (!id || !id->IsString()) return std::nullopt;
+    return id->As<std::string>();
+}
 
-/// The preferred one first. A section that cannot be read counts as none.
+/// The preferred one first. Text that is not JSON counts as no list; an entry that is not understood names no network.
 std::vector<SDKAdsConfig> CloudNetworks() {
     const std::string text = JavaSide::Instance().getData(kCloudAdFunction, kCloudAdSection);
     Log::Info("SDKAdsManager adsJsonData:{}", text);
     if (text.empty()) return {};
+    std::optional<Document> section;
     try {
-        return Document(kCloudAdSection, text)
-            .Root()
-            .As<SDKAdsObject>()
-            .ad_platform.value_or(std::vector<SDKAdsConfig>());
+        section.emplace(kCloudAdSection, text);
     } catch (const DataError& failure) {
         Log::Error("The cloud's ad configuration is ignored: {}", failure.what());
         return {};
     }
+    const Field root = section->Root();
+    const auto list = root.IsObject() ? Fields(root).Find("ad_platform") : std::nullopt;
+    if (!list || !list->IsArray()) return {};
+    std::vector<SDKAdsConfig> networks;
+    for (size_t i = 0; i < list->Size(); ++i) networks.push_back({IdOf(list->At(i))});
+    return networks;
 }
 
 }  // namespace
