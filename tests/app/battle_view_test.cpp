@@ -10,6 +10,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class BattleViewTest : public BattleGameTest {
 protected:
@@ -51,12 +52,15 @@ TEST_F(BattleViewTest, MoreBallsAndTheShieldWorkOnceARound) {
     EXPECT_TRUE(CanTap(PropId::Shield));
 }
 
-TEST_F(BattleViewTest, TakeBackShowsItsPriceAndUndoesTheShotWithItsScore) {
+TEST_F(BattleViewTest, TakeBackShowsNoPriceAndUndoesTheShotWithItsScore) {
     Begin({"99 . . . 1"});
+    DropStock(PropId::Rollback);
+    DropStock(PropId::Boom);
     const int price = CommonTools::PropCost(PropId::Rollback);
     mDriver->Grant("1001:" + std::to_string(price + 5));
     const auto before = Battle().cells;
-    EXPECT_THAT(Driver::Labels(), Contains(std::to_string(price)));
+    EXPECT_THAT(Driver::Labels(), Contains(std::to_string(CommonTools::PropCost(PropId::Boom))));
+    EXPECT_THAT(Driver::Labels(), Not(Contains(std::to_string(price))));
     EXPECT_FALSE(CanTap(PropId::Rollback));
 
     Play();

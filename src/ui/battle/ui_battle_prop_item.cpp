@@ -47,18 +47,24 @@ void UIBattlePropItem::SetData(const std::string& propId, Callback<const std::st
     m_CallBack = std::move(callback);
     GetNode().SetName(propId);
 
-    const bool isTakeBack = propId == PropId::Rollback;
     if (const Record_Prop* row = TableManager::GetProp(propId)) {
-        m_Icon->SetSprite(isTakeBack ? "btn6" : row->Icon);
+        m_Icon->SetSprite(row->Icon);
         m_Cost->SetText(std::to_string(row->BuyCost));
     }
 
     const int owned = GlobalData::PropCount(propId);
-    const bool showsStock = owned > 0 && !isTakeBack;
-    m_LocFlag->SetSprite(showsStock ? "btn_border" : "btn_border_lock");
+    m_LocFlag->SetSprite(owned > 0 ? "btn_border" : "btn_border_lock");
     m_PropNum->SetText("x" + std::to_string(owned));
-    m_PropNum->GetNode().Parent()->SetActive(showsStock);
+    m_PropNum->GetNode().Parent()->SetActive(owned > 0);
     m_UnHave->SetActive(owned <= 0);
+
+    // The take-back button shows neither a stock nor a price: it wears its own picture.
+    if (propId == PropId::Rollback) {
+        m_Icon->SetSprite("btn6");
+        m_PropNum->GetNode().Parent()->SetActive(false);
+        m_LocFlag->SetSprite("btn_border_lock");
+        m_UnHave->SetActive(false);
+    }
 }
 
 void UIBattlePropItem::Click() {
