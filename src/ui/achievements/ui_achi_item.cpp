@@ -16,7 +16,7 @@
 namespace vorn {
 namespace {
 
-constexpr float kUnearnedNameAlpha = 0.6f;
+constexpr float kUnearnedNameAlpha = 0.3f;
 constexpr float kGlowPerStep = 0.2f;
 constexpr int kCoinsFromAchievement = 3;
 
