@@ -49,6 +49,9 @@ protected:
 
     static Rect FaceOf(Node* card) { return card->World().Bounds(card->Find("Card")->Get<Widget>()->Box()); }
 
+    /// A locked card's face reaches 10 into the gap on either side of it.
+    static float Overlap(Node* card) { return card->FindDescendant("Locked")->IsActive() ? 10 : 0; }
+
     /// Consecutive groups, evenly spaced but for the room of the open one, fill the screen as far as the map goes.
     static void ExpectWholeColumn(int openGroup) {
         const std::map<int, Node*> cards = Cards();
@@ -56,8 +59,11 @@ protected:
         const auto [top, topCard] = *cards.rbegin();
         ASSERT_EQ(top - bottom + 1, std::ssize(cards));
         for (int group = bottom + 1; group <= top; ++group) {
-            const float gap = FaceOf(cards.at(group)).min.y - FaceOf(cards.at(group - 1)).max.y;
-            EXPECT_NEAR(gap, group == openGroup ? 712 : 32, 0.1) << "below group " << group;
+            Node* upper = cards.at(group);
+            Node* lower = cards.at(group - 1);
+            const float gap = FaceOf(upper).min.y - FaceOf(lower).max.y;
+            const float spacing = (group == openGroup ? 712 : 32) - Overlap(upper) - Overlap(lower);
+            EXPECT_NEAR(gap, spacing, 0.1) << "below group " << group;
         }
         EXPECT_TRUE(bottom == 1 || FaceOf(bottomCard).min.y < -kDesignSize.y / 2);
         EXPECT_TRUE(top == kLastGroup || FaceOf(topCard).max.y > kDesignSize.y / 2);

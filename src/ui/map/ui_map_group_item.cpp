@@ -21,7 +21,9 @@ struct Look {
 
 constexpr Look kNewest{288, "Map_Btn_Now", "Map_Icon_bg", "Map_Btn", "Pb_Now"};
 constexpr Look kPast{270, "Map_Btn_Past", "Map_Icon_bg2", "Map_Btn2", "Pb_Past"};
-constexpr Look kLocked{270, "Map_Btn_Not unlocked_d"};
+constexpr Look kLocked{290, "Map_Btn_Not unlocked_d"};
+/// A locked card is drawn taller than it stands in the column, so that it reaches a little into its neighbours' gaps.
+constexpr int kLockedOverlap = 10;
 
 constexpr float kGlideSeconds = 0.22f;
 
@@ -60,6 +62,7 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, Callback<bool, UIMa
 
     const bool bOpen = group.MinLevel <= GlobalData::CurrentLevel();
     const bool newest = bOpen && GlobalData::CurrentLevel() <= group.MaxLevel;
+    mLocked = !bOpen;
     const Look& look = newest ? kNewest : bOpen ? kPast : kLocked;
     m_Bg->SetSprite(look.background);
     m_Bg->SetHeight(look.height);
@@ -90,7 +93,8 @@ void UIMapGroupItem::SetOpenState(bool state) {
 }
 
 float UIMapGroupItem::GetHeight(bool below) const {
-    return m_Bg->Height() / 2 + (below && showDetail ? detailOffset : 0);
+    const int half = static_cast<int>(m_Bg->Height()) / 2 - (mLocked ? kLockedOverlap : 0);
+    return static_cast<float>(half) + (below && showDetail ? detailOffset : 0);
 }
 
 void UIMapGroupItem::JumpTo(float y) {

@@ -19,7 +19,7 @@ public:
     const Record_LevelGroup& Group() const { return *record_LevelGroup; }
     void SetOpenState(bool state);
 
-    /// From the card's centre to its top edge, or to the bottom of all that hangs below it.
+    /// From the card's centre to its top edge, or to the bottom of all that hangs below it, as the column spaces it.
     float GetHeight(bool below) const;
 
     /// The height in the column at which it rests, or will once it has stopped gliding.
@@ -48,6 +48,7 @@ private:
     Node* m_PassEff = nullptr;
 
     bool showDetail = false;
+    bool mLocked = false;
     const Record_LevelGroup* record_LevelGroup = nullptr;
     Callback<bool, UIMapGroupItem&> OpenCallBack;
     float mRestY = 0;
