@@ -140,7 +140,7 @@ void GameScene::ShowReadyBullet() {
 }
 
 void GameScene::RecScene() {
-    RoundDataRec rec{{}, mRound, mRows.progress(), mOffsetPos, mStatistics};
+    RoundDataRec rec{{}, mRound, mAddBulletNum, mRows.progress(), mOffsetPos, mStatistics};
     mBoard.ForeachGrid([&](const Grid& grid) {
         if (const Cell* cell = grid.cell()) {
             rec.mCellList.push_back({cell->coord(), grid.coord(), cell->HP(), cell->Ice(), cell->isOpen()});
@@ -162,6 +162,7 @@ void GameScene::RevertRound(const RoundDataRec& roundRec) {
     isFirstStart = mRound == 0;
     mOffsetPos = roundRec.mOffsetPos;
     mStatistics = roundRec.mStatistics;
+    mAddBulletNum = roundRec.mAddBulletNum;
     mExtBulletNum = 0;
     mBoard.HideAllCells();
     mRows.Rewind(roundRec.mProgress);

@@ -109,16 +109,23 @@ TEST_F(RoundTest, EachTakeBackGoesBackOneRound) {
     EXPECT_FALSE(scene().canRollback());
 }
 
-TEST_F(RoundTest, ATakeBackRestoresIceDoorsAndScoreButAddedBallsStay) {
+TEST_F(RoundTest, ATakeBackRestoresIceDoorsScoreAndTheRingsWithTheirBalls) {
     Begin({"F9/1 O9 . . 1", ". . . . +2"});
     Play();
     ASSERT_GT(Score(), 0);
+    ASSERT_EQ(scene().currentBalls(), 3);
     Use(SceneEvt::PropBackRound);
     EXPECT_THAT(Cells(), ElementsAre("F9/1 O9 . . 1", ". . . . +2"));
     EXPECT_THAT(Shown(1, 0), ElementsAre("B_Frost", "1"));
     EXPECT_THAT(Shown(1, 1), ElementsAre("B_Door_Open", "9"));
     EXPECT_EQ(Score(), 0);
+    EXPECT_EQ(scene().currentBalls(), 1) << "the ring is back on the board, and its balls are not yet won";
+
+    Play();
     EXPECT_EQ(scene().currentBalls(), 3);
+    Play();
+    Use(SceneEvt::PropBackRound);
+    EXPECT_EQ(scene().currentBalls(), 3) << "a ring taken before the round that was undone stays taken";
 }
 
 TEST_F(RoundTest, ARowThatWasPutBackEntersWholeAndMustBePlayed) {

@@ -16,10 +16,12 @@ struct CellDataRec {
     bool mOpen = false;
 };
 
-/// All that a take-back restores. Balls that were picked up, and the shield, are not part of it.
+/// All that a take-back restores. The shield is not part of it. The balls that rings had added by then are, for the
+/// rings come back with the board and would otherwise pay twice.
 struct RoundDataRec {
     std::vector<CellDataRec> mCellList;
     int mRound = 0;
+    int mAddBulletNum = 0;
     LevelRows::Progress mProgress;
     Vec2 mOffsetPos{0};
     GameStatistics mStatistics;
