@@ -1,5 +1,9 @@
+#include "engine/animation/particle_system.h"
 #include "engine/widgets/label.h"
 #include "framework/pools/instance_pool.h"
+#include "framework/resources/res_mngr.h"
+#include "gameplay/battle_test.h"
+#include "gameplay/effects/brick_effect.h"
 #include "gameplay/effects/number_drawer_scale.h"
 #include "gameplay/effects/scene_effect_manager.h"
 #include "gameplay/effects/ui_effect.h"
@@ -61,6 +65,54 @@ TEST_F(EffectTest, ARestartedEffectRemovesItselfOnceAndOnlyAfterItsLastPlay) {
     EXPECT_EQ(Playing(), 0);
     EXPECT_EQ(mEffects.ShowEffect({0, 0}, kEffect), effect);
     EXPECT_NE(mEffects.ShowEffect({0, 0}, kEffect), effect);
+}
+
+TEST_F(EffectTest, AnEffectLastsFromEachDelayThroughTheLifeOfTheFirstParticles) {
+    const struct {
+        const char* systems;
+        float length;
+    } kEffects[] = {
+        {R"({"ParticleSystem": {"sprite": "Dot", "burst": 3, "lifetime": [0.2, 0.5]}})", 0.5f},
+        {R"({"ParticleSystem": {"sprite": "Dot", "delay": 0.2, "rate": 10, "duration": 2, "lifetime": 0.5}})", 0.7f},
+        {R"({"ParticleSystem": {"sprite": "Dot", "burst": 1, "lifetime": 0.3}},
+            {"ParticleSystem": {"sprite": "Dot", "delay": 5, "lifetime": 9}})",
+         0.3f},
+        {R"({"ParticleSystem": {"sprite": "Dot", "burst": 1, "lifetime": 0.3}},
+            {"ParticleSystem": {"sprite": "Dot", "loop": true, "rate": 1}})",
+         -1},
+    };
+    for (const auto& [systems, length] : kEffects) {
+        const auto& effect = *Build(std::string(R"({"UIEffect": {}, "children": [)") + systems + "]}").Get<UIEffect>();
+        EXPECT_FLOAT_EQ(effect.PlayTimes(), length) << systems;
+    }
+
+    auto& effect =
+        *Build(std::string(R"({"UIEffect": {}, "children": [)") + kEffects[1].systems + "]}").Get<UIEffect>();
+    effect.Play();
+    RunSeconds(0.65);
+    EXPECT_FALSE(effect.IsPlayFin());
+    RunSeconds(0.1);
+    EXPECT_TRUE(effect.IsPlayFin()) << "particles of a rate that goes on are not waited for";
+}
+
+using BattleEffectTest = BattleTest;
+
+/// The battle sweeps away an effect that counts as finished, so none may count so while one of its particles lives.
+TEST_F(BattleEffectTest, NoEffectOfTheBattleIsSweptBeforeItsLastParticle) {
+    Begin({"9"});
+    for (const std::string_view path : BrickEffect::kAll) {
+        const AssetPtr<Template> layout = ResMngr::LoadAsset<Template>(std::string(path));
+        ASSERT_TRUE(layout) << path;
+        Node& node = *layout->Instantiate(Scene::Root());
+        const auto* effect = node.Get<UIEffect>();
+        ASSERT_TRUE(effect) << path;
+        const float lasts = std::max(effect->PlayTimes(), effect->DesDelay());
+        for (const ParticleSystem* system : node.GetAllInChildren<ParticleSystem>()) {
+            if (effect->PlayTimes() < 0 || !system->IsEmitting()) continue;
+            EXPECT_LE(system->Length(), lasts + 1e-4f) << path;
+        }
+        node.Destroy();
+    }
 }
 
 class NumberTest : public EngineTest {

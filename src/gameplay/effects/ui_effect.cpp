@@ -6,6 +6,16 @@
 #include "framework/pools/instance_pool.h"
 
 namespace vorn {
+namespace {
+
+/// From the start until the particles born first have lived out. This engine's systems emit over time and never over
+/// distance, so the rest of a rate's duration is not waited for: an effect whose particles keep coming for longer
+/// gives its length in "mDesDelay".
+float LengthOf(const ParticleSystem& system) {
+    return system.StartDelay() + system.Lifetime();
+}
+
+}  // namespace
 
 VORN_COMPONENT(UIEffect);
 
@@ -33,7 +43,7 @@ float UIEffect::MeasureLength() const {
     for (const auto& system : mSystems) {
         if (!system || !system->GetNode().IsActiveInScene() || !system->IsEmitting()) continue;
         if (system->IsLooping()) return kLooping;
-        length = std::max(length, system->Length());
+        length = std::max(length, LengthOf(*system));
     }
     return length;
 }

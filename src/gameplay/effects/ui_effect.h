@@ -11,8 +11,9 @@ class ParticleSystem;
 /// On the root of an effect: knows how long it plays, and what becomes of it afterwards.
 ///
 ///     "mAutoDes"      removes itself when it has played (false)
-///     "mDesDelay"     the least that it lasts, in seconds; give an `Animation`'s length here, for only particle
-///                     systems are measured (0)
+///     "mDesDelay"     the least that it lasts, in seconds (0); give an `Animation`'s length here, for only particle
+///                     systems are measured, each from its delay through the lifetime of its first particles: a
+///                     rate that goes on for longer needs it too
 ///     "mGiveToPool"   when removed, it goes back to its pool if it has one (true)
 /// For an effect of the battle that does not remove itself:
 ///     "mMaxCount"     the most copies at one place; 0 for no limit (0)
@@ -25,6 +26,9 @@ public:
     bool IsPlayFin() const;
     void DestroyEff();
 
+    /// In seconds, as measured when it last became active; -1 for an effect that loops.
+    float PlayTimes() const { return mPlayTimes; }
+    float DesDelay() const { return mDesDelay; }
     void SetPool(InstancePool* pool);
     bool IsAutoDes() const { return mAutoDes; }
     int MaxCount() const { return mMaxCount; }
