@@ -3,9 +3,11 @@
 
 #include "app/battle_game_test.h"
 #include "data/player/player_key.h"
+#include "data/rules/common_tools.h"
 #include "data/tables/table_manager.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "support/local_server.h"
 #include "ui/core/ui_manager.h"
@@ -54,8 +56,13 @@ protected:
 TEST_F(AchievementTest, AClaimPaysOnceAndMovesOnToTheNextGoal) {
     OpenGoals(3);
     const int coins = GlobalData::Coins();
+    const auto nameAlpha = [] {
+        return UIManager::UIRoot()->FindDescendant("Achi3")->Find("Name")->Get<Label>()->Alpha();
+    };
+    EXPECT_FLOAT_EQ(nameAlpha(), 0.3f) << "faint before the first step";
 
     Claim("Achi3/Claim");
+    EXPECT_FLOAT_EQ(nameAlpha(), 1);
 
     EXPECT_EQ(GlobalData::Coins(), coins + 70);
     EXPECT_THAT(GlobalData::BallData(), ElementsAre("2001", "2005"));
@@ -100,6 +107,14 @@ TEST_F(AchievementTest, TheServerKeepsAClaim) {
 
     EXPECT_THAT(GlobalData::AchiData(), ElementsAre(AchiItem{"3", 301}));
     EXPECT_TRUE(GlobalData::OwnsBall("2005"));
+}
+
+TEST_F(AchievementTest, TheAchievementOfShotsCountsShotsAndSaysSo) {
+    Begin({"99"}, 12);
+    Play();
+    EXPECT_EQ(GlobalData::BallShootNum(), 1) << "twelve balls in one shot";
+    EXPECT_EQ(TableManager::GetRecord<Record_AchiGoal>("401")->Goal, AchiType::BallShootNum);
+    EXPECT_THAT(CommonTools::FormatLan(TableManager::GetRecord<Record_Achi>("4")->Info), HasSubstr("shots"));
 }
 
 using SkinTest = AchievementTest;
