@@ -12,6 +12,7 @@
 namespace vorn {
 
 struct LevelData;
+struct Record_StarAward;
 
 struct AwardItem {
     std::string propId;
@@ -48,6 +49,10 @@ int PropCost(std::string_view id);
 
 /// Whether the counter has reached `goalNum`; `curNum` is set to the counter.
 bool CheckAchiGoal(AchiType achiType, int goalNum, int& curNum);
+/// The star chest that is to be opened next; null once every one has been taken.
+const Record_StarAward* CurrentStarChest();
+/// Whether the player has the stars that the current star chest asks for.
+bool IsStarChestReady();
 /// 0 for a level that the level table lacks.
 int StarsOfScore(std::string_view levelId, int curScore, int goalScore);
 /// The score of the third star.

@@ -43,6 +43,15 @@ bool CheckAchiGoal(AchiType achiType, int goalNum, int& curNum) {
     return counter && curNum >= goalNum;
 }
 
+const Record_StarAward* CurrentStarChest() {
+    return TableManager::GetRecord<Record_StarAward>(std::to_string(GlobalData::StarAwardStep()));
+}
+
+bool IsStarChestReady() {
+    const Record_StarAward* chest = CurrentStarChest();
+    return chest && GlobalData::Stars() - chest->Dif >= chest->Goal;
+}
+
 int StarsOfScore(std::string_view levelId, int curScore, int goalScore) {
     const auto* row = TableManager::GetRecord<Record_Level>(levelId);
     if (!row) return 0;

@@ -2,13 +2,13 @@
 
 #include <map>
 
+#include "data/rules/achi_progress.h"
 #include "data/rules/common_tools.h"
 #include "data/tables/records.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
-#include "ui/achievements/achi_progress.h"
 #include "ui/core/ui_view.h"
 
 namespace vorn {

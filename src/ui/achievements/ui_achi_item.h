@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "ui/achievements/achi_progress.h"
+#include "data/rules/achi_progress.h"
 #include "ui/core/ui_view_son.h"
 
 namespace vorn {

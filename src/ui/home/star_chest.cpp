@@ -22,26 +22,17 @@ constexpr float kBetweenStars = 0.2f;
 constexpr float kPause = 0.5f;
 constexpr float kFlight = 0.4f;
 
-/// Null once every reward has been taken.
-const Record_StarAward* CurrentGoal() {
-    return TableManager::GetRecord<Record_StarAward>(std::to_string(GlobalData::StarAwardStep()));
-}
-
-bool IsGoalReached() {
-    const Record_StarAward* goal = CurrentGoal();
-    return goal && GlobalData::Stars() - goal->Dif >= goal->Goal;
-}
-
 }  // namespace
 
 void UIHomePanel::ClickStarButton() {
     if (*bLock) return;
-    if (!IsGoalReached()) return UIManager::OpenUI<UIStarAwardPanel>();
-    UIManager::OpenUI<UIDoubleRewardPanel>(DoubleAwardData{CurrentGoal()->Award, {this, &UIHomePanel::GetStarAward}});
+    if (!CommonTools::IsStarChestReady()) return UIManager::OpenUI<UIStarAwardPanel>();
+    UIManager::OpenUI<UIDoubleRewardPanel>(
+        DoubleAwardData{CommonTools::CurrentStarChest()->Award, {this, &UIHomePanel::GetStarAward}});
 }
 
 void UIHomePanel::GetStarAward(bool bdouble) {
-    const Record_StarAward* goal = CurrentGoal();
+    const Record_StarAward* goal = CommonTools::CurrentStarChest();
     if (!goal) return;
     const int step = GlobalData::StarAwardStep();
     CommonTools::DispenseAward(goal->Award, false);
@@ -64,11 +55,11 @@ void UIHomePanel::TrackChest() {
 
 void UIHomePanel::UpdateStarReward() {
     ShowStarGoal(GlobalData::Stars());
-    ShowChestReady(IsGoalReached());
+    ShowChestReady(CommonTools::IsStarChestReady());
 }
 
 void UIHomePanel::ShowStarGoal(int stars) {
-    const Record_StarAward* goal = CurrentGoal();
+    const Record_StarAward* goal = CommonTools::CurrentStarChest();
     // Stars beyond a chest that waits to be opened count towards the next one, not this.
     const int toward = goal ? std::min(stars - goal->Dif, goal->Goal) : stars;
     m_progress->SetText(goal ? fmt::format("{}/{}", toward, goal->Goal) : std::to_string(stars));

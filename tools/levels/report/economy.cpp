@@ -7,8 +7,8 @@
 #include <numeric>
 
 #include "data/player/global_data.h"
+#include "data/rules/achi_progress.h"
 #include "data/rules/common_tools.h"
-#include "data/rules/id_list.h"
 #include "data/rules/pay_manager.h"
 #include "data/rules/type_extend.h"
 #include "data/tables/table_manager.h"
@@ -103,27 +103,20 @@ private:
     }
 
     void ClaimStarChests() {
-        for (;;) {
-            const auto* step = TableManager::GetRecord<Record_StarAward>(std::to_string(GlobalData::StarAwardStep()));
-            if (!step || GlobalData::Stars() - step->Dif < step->Goal) return;
-            Grant("star chests", step->Award);
-            if (mHabits.doubleChests) Grant("star chests", step->Award);
+        while (CommonTools::IsStarChestReady()) {
+            const Record_StarAward* chest = CommonTools::CurrentStarChest();
+            Grant("star chests", chest->Award);
+            if (mHabits.doubleChests) Grant("star chests", chest->Award);
             GlobalData::SetStarAwardStep(GlobalData::StarAwardStep() + 1);
         }
     }
 
     void ClaimAchievements() {
         for (const Record_Achi& achievement : TableManager::GetTable<Table_Achi>()->m_DataList) {
-            const auto goals = SplitIds(achievement.Goals);
-            const AchiItem* item = GlobalData::GetAchiItem(achievement.ID);
-            auto next = item ? std::ranges::find(goals, std::to_string(item->step)) + 1 : goals.begin();
-            if (next > goals.end()) next = goals.begin();
-            for (; next != goals.end(); ++next) {
-                const auto* goal = TableManager::GetRecord<Record_AchiGoal>(*next);
-                int current = 0;
-                if (!goal || !CommonTools::CheckAchiGoal(goal->Goal, goal->GoalNum, current)) break;
-                Grant("achievements", goal->Award);
-                GlobalData::UpdateAchi(achievement.ID, TypeExtend::ToInt(goal->ID));
+            for (auto progress = AchiProgress::Of(achievement); progress.canClaim;
+                 progress = AchiProgress::Of(achievement)) {
+                Grant("achievements", progress.goal->Award);
+                GlobalData::UpdateAchi(achievement.ID, TypeExtend::ToInt(progress.goal->ID));
             }
         }
     }

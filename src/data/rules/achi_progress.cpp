@@ -1,4 +1,4 @@
-#include "ui/achievements/achi_progress.h"
+#include "data/rules/achi_progress.h"
 
 #include <algorithm>
 
