@@ -88,8 +88,8 @@ void Monkey::TapControl(std::string_view within) {
     if (controls.empty()) return Pause();
     const Vec2 centre = controls[mRandom.Below(static_cast<int>(controls.size()))].centre;
     const Vec2 point{centre.x + kDesignSize.x / 2, kDesignSize.y / 2 - centre.y};
-    Touch(0, point.x, point.y);
-    Touch(2, point.x, point.y);
+    Touch(&Driver::Down, point.x, point.y);
+    Touch(&Driver::Up, point.x, point.y);
 }
 
 /// The monkey has wandered long on one screen. Now it taps only that screen's own controls, which must lead out.
@@ -110,20 +110,20 @@ void Monkey::Escape() {
 void Monkey::TapAnywhere() {
     // A little beyond the picture too, as a window's edge allows.
     const float x = mRandom.Range(-40, kDesignSize.x + 40), y = mRandom.Range(-40, kDesignSize.y + 40);
-    Touch(0, x, y);
+    Touch(&Driver::Down, x, y);
     Run(mRandom.Chance(0.2f) ? mRandom.Between(1, 90) : 0);
-    Touch(2, x, y);
+    Touch(&Driver::Up, x, y);
 }
 
 void Monkey::Drag() {
     float x = mRandom.Range(0, kDesignSize.x), y = mRandom.Range(0, kDesignSize.y);
-    Touch(0, x, y);
+    Touch(&Driver::Down, x, y);
     for (int moves = mRandom.Between(1, 30); moves > 0; --moves) {
         x += mRandom.Range(-120, 120);
         y += mRandom.Range(-120, 120);
-        Touch(1, x, y);
+        Touch(&Driver::Move, x, y);
     }
-    Touch(2, x, y);
+    Touch(&Driver::Up, x, y);
 }
 
 void Monkey::TypeSomething() {
@@ -148,13 +148,13 @@ void Monkey::Pause() {
 /// A second finger comes down and goes up while the first stays.
 void Monkey::SecondFinger() {
     const float x = mRandom.Range(0, kDesignSize.x), y = mRandom.Range(0, kDesignSize.y);
-    Touch(0, x, y);
+    Touch(&Driver::Down, x, y);
     const Vec2 other = Device::Instance().DesignToScreen({mRandom.Range(-500, 500), mRandom.Range(-900, 900)});
     Input::Instance().FeedTouch(1, TouchPhase::Began, other);
     Run(mRandom.Between(1, 10));
     Input::Instance().FeedTouch(1, TouchPhase::Ended, other);
     Run(1);
-    Touch(2, x, y);
+    Touch(&Driver::Up, x, y);
 }
 
 /// Players set their clocks by hand, both ways, to get at the daily gifts.
@@ -192,9 +192,8 @@ void Monkey::Run(int frames) {
     }
 }
 
-void Monkey::Touch(int phase, float x, float y) {
-    static constexpr std::array kPhases{&Driver::Down, &Driver::Move, &Driver::Up};
-    (mDriver->*kPhases[phase])({x, y});
+void Monkey::Touch(void (Driver::*phase)(Vec2), float x, float y) {
+    (mDriver->*phase)({x, y});
     ++mFrames;
     if (!IsHome(mTopView)) ++mTouchesOnTop;
     Check();

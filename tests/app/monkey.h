@@ -53,7 +53,8 @@ private:
     void StartAgain();
 
     void Run(int frames);
-    void Touch(int phase, float x, float y);
+    /// One phase of the first finger: `&Driver::Down`, `&Driver::Move` or `&Driver::Up`.
+    void Touch(void (Driver::*phase)(Vec2), float x, float y);
     void Check();
     void Fault(const std::string& what);
 
