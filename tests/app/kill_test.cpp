@@ -30,18 +30,18 @@ struct Slot {
     static constexpr size_t kMostBytes = 256 * 1024;
 
     void Write(const std::string& text) {
-        good = false;
-        size = std::min(text.size(), kMostBytes);
-        std::memcpy(bytes, text.data(), size);
-        good = size == text.size();
+        Put(text.data(), std::min(text.size(), kMostBytes), text.size() <= kMostBytes);
     }
-    void CopyFrom(const Slot& other) {
-        good = false;
-        size = other.size;
-        std::memcpy(bytes, other.bytes, size);
-        good = other.good.load();
-    }
+    void CopyFrom(const Slot& other) { Put(other.bytes, other.size, other.good.load()); }
     std::optional<std::string> Read() const { return good ? std::optional(std::string(bytes, size)) : std::nullopt; }
+
+    /// Not good while the bytes go in, and after that only if they are the whole text.
+    void Put(const char* data, size_t count, bool whole) {
+        good = false;
+        size = count;
+        std::memcpy(bytes, data, count);
+        good = whole;
+    }
 
     std::atomic<bool> good = false;
     size_t size = 0;
