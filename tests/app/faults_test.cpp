@@ -43,7 +43,7 @@ protected:
         return shown;
     }
 
-    /// The record as the next start with sound files finds it.
+    /// The record as the next start, with the shipped files whole, finds it.
     std::string RecordAfterwards() {
         LaunchToHome();
         return GlobalData::_GameRecord().ToJson();
