@@ -100,7 +100,7 @@ void Audio::StartSound(Entry& entry) {
     if (mMixer) {
         // Cutting an older one off instead would click.
         if (item.maxInstances > 0 && mMixer->CountPlaying(entry.group) >= item.maxInstances) return;
-        const float pitch = NextPitch(entry);
+        const float pitch = NextPitch(entry.item.pitches, entry.pitchIndex, mRandom);
         if (!entry.decoded.contains(pitch)) entry.decoded.emplace(pitch, mMixer->Decode(item.clip->Bytes(), pitch));
         mMixer->Play(entry.decoded.at(pitch), entry.group, item.volume, item.loop);
     }
@@ -114,11 +114,9 @@ void Audio::StartMusic(Entry& entry) {
     ++entry.plays;
 }
 
-float Audio::NextPitch(Entry& entry) {
-    const std::vector<float>& pitches = entry.item.pitches;
-    if (pitches.size() > 1)
-        entry.pitchIndex = (entry.pitchIndex + 1 + mRandom() % (pitches.size() - 1)) % pitches.size();
-    return pitches.empty() ? 0 : pitches[entry.pitchIndex];
+float NextPitch(const std::vector<float>& pitches, size_t& index, std::minstd_rand& random) {
+    if (pitches.size() > 1) index = (index + 1 + random() % (pitches.size() - 1)) % pitches.size();
+    return pitches.empty() ? 0 : pitches[index];
 }
 
 }  // namespace vorn

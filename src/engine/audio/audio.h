@@ -30,6 +30,10 @@ struct AudioItem {
     std::vector<float> pitches;
 };
 
+/// The pitch that follows the one at `index`, drawn at random but never the same twice running; `index` moves to it.
+/// 0 without pitches.
+float NextPitch(const std::vector<float>& pitches, size_t& index, std::minstd_rand& random);
+
 /// Plays named items, as sounds or as the one music track. Without an open device it does all the same in silence,
 /// and every sound is over at once.
 class Audio : public Singleton<Audio> {
@@ -71,7 +75,6 @@ private:
     void TryStart(Entry& entry, Start start);
     void StartSound(Entry& entry);
     void StartMusic(Entry& entry);
-    float NextPitch(Entry& entry);
 
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> mEntries;
     const Entry* mMusic = nullptr;

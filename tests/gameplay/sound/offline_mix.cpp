@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "data/tables/table_manager.h"
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/limiter.h"
 #include "framework/resources/res_mngr.h"
@@ -44,11 +45,7 @@ const Mixer::Samples& OfflineMix::Decoded(const Record_Sound& sound, float semit
 }
 
 float OfflineMix::NextPitch(const Record_Sound& sound) {
-    // As Audio picks them: never the same twice running.
-    const std::vector<float>& pitches = sound.pitches;
-    size_t& index = mPitchIndex[sound.ID];
-    if (pitches.size() > 1) index = (index + 1 + mRandom() % (pitches.size() - 1)) % pitches.size();
-    return pitches.empty() ? 0 : pitches[index];
+    return vorn::NextPitch(sound.pitches, mPitchIndex[sound.ID], mRandom);
 }
 
 bool OfflineMix::Play(const std::string& id, double at) {
