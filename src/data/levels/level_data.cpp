@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-
 #include "engine/core/fields.h"
 
 namespace vorn {
@@ -21,12 +19,6 @@ void ReadKind(Fields& fields, std::string_view key, E& kind, std::initializer_li
 constexpr int kMostHp = 99'999;
 constexpr int kMostIceOrBalls = 999;
 
-void ReadCount(Fields& fields, std::string_view key, int& count, int most = std::numeric_limits<int>::max()) {
-    fields(key, count);
-    if (count < 0) fields.Find(key)->Fail("must not be negative");
-    if (count > most) fields.Find(key)->Fail(fmt::format("must be {} at most", most));
-}
-
 }  // namespace
 
 void BlockData::Read(Fields& fields) {
@@ -36,9 +28,9 @@ void BlockData::Read(Fields& fields) {
     ReadKind(fields, "mDirType", mDirType,
              {"None", "LD", "L", "LU", "U", "RU", "R", "RD", "D", "Horizontal", "Vertical", "Cross", "Around"});
     fields("bOpen", bOpen);
-    ReadCount(fields, "mHp", mHp, kMostHp);
-    ReadCount(fields, "mIceValue", mIceValue, kMostIceOrBalls);
-    ReadCount(fields, "mBallValue", mBallValue, kMostIceOrBalls);
+    fields.Count("mHp", mHp, kMostHp);
+    fields.Count("mIceValue", mIceValue, kMostIceOrBalls);
+    fields.Count("mBallValue", mBallValue, kMostIceOrBalls);
 }
 
 LevelData LevelData::Parse(std::string file, std::string_view json) {
@@ -47,8 +39,8 @@ LevelData LevelData::Parse(std::string file, std::string_view json) {
 
 void LevelData::Read(Fields& fields) {
     fields("mLevel", mLevel);
-    ReadCount(fields, "mStartRow", mStartRow);
-    ReadCount(fields, "mStartBallCount", mStartBallCount, kMostIceOrBalls);
+    fields.Count("mStartRow", mStartRow);
+    fields.Count("mStartBallCount", mStartBallCount, kMostIceOrBalls);
     fields("mSpeedRatio", mSpeedRatio);
     fields("mNextBallDelayRatio", mNextBallDelayRatio);
     fields("mBlockDatas", mBlockDatas);

@@ -24,17 +24,11 @@ void ReadDistinct(Fields& fields, std::string_view key, std::vector<T>& list, Id
     }
 }
 
-/// What a player has or has done is never less than nothing.
-void ReadCount(Fields& fields, std::string_view key, int& count) {
-    fields(key, count);
-    if (count < 0) fields.Find(key)->Fail("expected 0 or more");
-}
-
 }  // namespace
 
 void PropItem::Read(Fields& fields) {
     fields("propId", propId);
-    ReadCount(fields, "ownNum", ownNum);
+    fields.Count("ownNum", ownNum);
 }
 
 void PropItem::Write(JsonWriter& out) const {
@@ -44,7 +38,7 @@ void PropItem::Write(JsonWriter& out) const {
 
 void BuyItem::Read(Fields& fields) {
     fields("itemId", itemId);
-    ReadCount(fields, "buyTimes", buyTimes);
+    fields.Count("buyTimes", buyTimes);
     fields("lastBuyTime", lastBuyTime);
 }
 
@@ -73,17 +67,17 @@ std::string GameRecord::ToJson() const {
 }
 
 void GameRecord::Read(Fields& fields) {
-    ReadCount(fields, "coin", coin);
+    fields.Count("coin", coin);
     ReadList(fields, "starData", starData);
     ReadList(fields, "scoreData", scoreData);
     ReadDistinct(fields, "propData", propData, &PropItem::propId);
     ReadDistinct(fields, "buyData", buyData, &BuyItem::itemId);
     ReadDistinct(fields, "ballData", ballData, std::identity());
     ReadList(fields, "achiData", achiData);
-    ReadCount(fields, "BrickNum", BrickNum);
-    ReadCount(fields, "UsePropNum", UsePropNum);
-    ReadCount(fields, "BallShootNum", BallShootNum);
-    ReadCount(fields, "FirstPassNum", FirstPassNum);
+    fields.Count("BrickNum", BrickNum);
+    fields.Count("UsePropNum", UsePropNum);
+    fields.Count("BallShootNum", BallShootNum);
+    fields.Count("FirstPassNum", FirstPassNum);
     fields("StarAwardStep", StarAwardStep);
 
     if (starData.size() != scoreData.size()) fields.Fail("starData and scoreData differ in length");

@@ -147,6 +147,14 @@ std::optional<Field> Fields::Find(std::string_view key) {
     return std::nullopt;
 }
 
+void Fields::Count(std::string_view key, int& value, int most) {
+    const auto field = Find(key);
+    if (!field) return;
+    ReadValue(*field, value);
+    if (value < 0) field->Fail("must not be negative");
+    if (value > most) field->Fail(fmt::format("must be {} at most", most));
+}
+
 void Fields::Named(Reference kind, std::string_view key, std::string& name) {
     const auto field = Find(key);
     if (!field) return;

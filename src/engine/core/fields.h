@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -122,6 +123,9 @@ public:
     void Enum(std::string_view key, E& value, std::initializer_list<std::string_view> names) {
         if (const auto field = Find(key)) value = static_cast<E>(field->OneOf(names));
     }
+
+    /// A count, from 0 to `most`. Leaves `value` as it is when the key is absent.
+    void Count(std::string_view key, int& value, int most = std::numeric_limits<int>::max());
 
     /// The name of an asset, or a list of them, which the build checks unless it is empty.
     void Named(Reference kind, std::string_view key, std::string& name);
