@@ -12,10 +12,14 @@ namespace {
 using std::chrono::milliseconds;
 
 std::chrono::sys_days DateOf(int64_t ms) {
-    return std::chrono::floor<std::chrono::days>(std::chrono::sys_time<milliseconds>(milliseconds(ms)));
+    return std::chrono::sys_days(std::chrono::days(DayNumber(ms)));
 }
 
 }  // namespace
+
+int64_t DayNumber(int64_t ms) {
+    return std::chrono::floor<std::chrono::days>(milliseconds(ms)).count();
+}
 
 int64_t LocalNow() {
     return Time::UnixMs();

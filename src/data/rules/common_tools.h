@@ -72,6 +72,8 @@ int64_t ServerNow();
 /// Whether the server's clock is strictly between the two.
 bool CheckInTime(int64_t start, int64_t end);
 DateTime FormatTime(int64_t ms);
+/// The whole days from 1970-01-01 to the moment, UTC.
+int64_t DayNumber(int64_t ms);
 /// The day test of the daily requests and the sign-in: whether the UTC year, month or day of month of `ms` is greater
 /// than that of `thanMs`, each part on its own. So a clock set back to the 15th of an earlier month, after a day
 /// signed on the 10th, counts as a new day.

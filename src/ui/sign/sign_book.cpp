@@ -1,6 +1,5 @@
 #include "ui/sign/sign_book.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "data/actions/actions.h"
@@ -31,17 +30,12 @@ SignProgress ProgressOf(int count, int64_t lastSigntime, int64_t currenttime) {
     return {signDay, CommonTools::IsLaterDate(currenttime, lastSigntime) ? signDay + 1 : 0};
 }
 
-/// The whole days since 1970, UTC.
-int64_t DayNumber(int64_t ms) {
-    return std::chrono::floor<std::chrono::days>(std::chrono::milliseconds(ms)).count();
-}
-
 /// A float holds today's milliseconds only to about two minutes, and the nearest one may lie across midnight.
 float AsFloatOfSameDate(int64_t ms) {
     const auto nearest = static_cast<float>(ms);
-    const int64_t held = DayNumber(static_cast<int64_t>(nearest));
-    if (held > DayNumber(ms)) return std::nextafter(nearest, -INFINITY);
-    if (held < DayNumber(ms)) return std::nextafter(nearest, INFINITY);
+    const int64_t held = CommonTools::DayNumber(static_cast<int64_t>(nearest));
+    if (held > CommonTools::DayNumber(ms)) return std::nextafter(nearest, -INFINITY);
+    if (held < CommonTools::DayNumber(ms)) return std::nextafter(nearest, INFINITY);
     return nearest;
 }
 
