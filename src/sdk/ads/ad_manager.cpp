@@ -18,7 +18,9 @@ const GameConfig& Ids() {
 
 bool ADManager::Init() {
     // The router knows of no consent before it has started, so ads always begin non-personalised.
-    const bool consent = PomviGDPRUtils::checkIfGDPRAgreedAdStayInformed() && SDKAdsManager::GetGDPRAgreedStaus();
+    const bool routerAgreed = SDKAdsManager::GetGDPRAgreedStaus();
+    const bool playerAgreed = PomviGDPRUtils::checkIfGDPRAgreedAdStayInformed();
+    const bool consent = routerAgreed && playerAgreed;
     SDKAdsManager::Initialize(Ids().ADMOB_APP_ID, Ids().ADMOB_APP_ID, consent);
     Listen(true);
     mPlayerData.BindEvt(DataEvt::PropChange, {this, &ADManager::SetClearAD});

@@ -56,9 +56,9 @@ void POMVIAdmobManager::OnDeleteInterstitialOnAdFailedToLoad(const AdEventArgs& 
     POMVIAdmobInterstitialOnAdFailedToLoad(*this, args);
     mInterstitial.isLoading = false;
     LogFailure(mInterstitial, "HandleFailedToReceiveAd", args);
-    const std::string adapter = AdapterOf(mInterstitial);
+    // Reported after the retry, so for the interstitial that is held by then.
     if (mInterstitial.MayRetry()) RequestInterstitialAd(mInterstitial.adUnitId, true);
-    ReportData(mInterstitial, AdAction::LoadFailed, adapter);
+    ReportData(mInterstitial, AdAction::LoadFailed, AdapterOf(mInterstitial));
 }
 
 void POMVIAdmobManager::OnDeleteInterstitialOnAdOpened(const AdEventArgs& args) {

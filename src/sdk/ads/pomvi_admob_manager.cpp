@@ -101,6 +101,7 @@ void POMVIAdmobManager::RequestBanner(const std::string& adUnitId, BannerViewSiz
     if (!CheckUnitId("RequestBanner", adUnitId)) return;
     if (mBanner.isLoading) return Refuse(mBanner, AdAction::RefusedLoading, "RequestBanner warning:banner is loading");
 
+    bannerView = nullptr;  // off the screen before the next one is made
     bannerView = MobileAds::Instance().MakeBanner(size, postion, BannerListener());
     bannerView->Load(adUnitId, FreshRequest());
     isBannerAdLoaded = false;

@@ -110,14 +110,13 @@ void SDKAdsManager::RequestRewardedVideoAd(const std::string& admobAdUnitId, con
 void SDKAdsManager::RequestBanner(const std::string& admobAdUnitId, const std::string& BUAdUnitId, BannerViewSize size,
                                   BannerViewPostion postion) {
     SDKAdsManager& self = Instance();
-    if (self.mPreferred != POMVI_BUAdsId) {
-        if (!Admob()) return;
-        self.s_isRequestAdmobBanner = true;
-        Admob()->RequestBanner(admobAdUnitId, size, postion);
-    } else if (BUAds()) {
+    if (self.mPreferred == POMVI_BUAdsId) {
         self.s_isRequestBUBanner = true;
         using enum SDKBUBannerViewPosition;
-        BUAds()->RequestBanner(BUAdUnitId, size, postion == BannerViewPostion::Bottom ? Bottom : Top, 0);
+        if (BUAds()) BUAds()->RequestBanner(BUAdUnitId, size, postion == BannerViewPostion::Bottom ? Bottom : Top, 0);
+    } else {
+        self.s_isRequestAdmobBanner = true;
+        if (Admob()) Admob()->RequestBanner(admobAdUnitId, size, postion);
     }
 }
 
@@ -146,13 +145,19 @@ bool SDKAdsManager::ShowRewardedVideoAd(const AdContext& context) {
 }
 
 void SDKAdsManager::ShowBannerView(const AdContext& context) {
-    if (Instance().s_isRequestAdmobBanner && Admob()) Admob()->ShowBannerView(context);
-    if (Instance().s_isRequestBUBanner && BUAds()) BUAds()->ShowBanner(context);
+    if (Instance().s_isRequestAdmobBanner) {
+        if (Admob()) Admob()->ShowBannerView(context);
+    } else if (Instance().s_isRequestBUBanner && BUAds()) {
+        BUAds()->ShowBanner(context);
+    }
 }
 
 void SDKAdsManager::HiddenBannerView() {
-    if (Instance().s_isRequestAdmobBanner && Admob()) Admob()->HiddenBannerView();
-    if (Instance().s_isRequestBUBanner && BUAds()) BUAds()->HiddenBanner();
+    if (Instance().s_isRequestAdmobBanner) {
+        if (Admob()) Admob()->HiddenBannerView();
+    } else if (Instance().s_isRequestBUBanner && BUAds()) {
+        BUAds()->HiddenBanner();
+    }
 }
 
 void SDKAdsManager::ShowMediationTestSuite(const std::string& appid) {
