@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "sdk/ads/sdk_ads_manager.h"
 #include "sdk/ads/sdk_bu_ads_manager.h"
 #include "sdk/sdk_test.h"
@@ -63,6 +64,17 @@ TEST_F(SecondNetworkTest, LoadsForEverAndSendsNoReport) {
     EXPECT_THAT(LastReport(), ContainsRegex("action=10&.*failure=1"));
     EXPECT_FALSE(Sdk().IsRewardedVideoReady());
     EXPECT_THAT(ReadJournal("ads"), IsEmpty());
+}
+
+TEST_F(SecondNetworkTest, ItsBannersTellNoTimes) {
+    for (int request = 0; request < 2; ++request) {
+        Sdk().PreBottomBannerAd();
+        Time::SetUnixMs(Time::UnixMs() + 30'000);
+    }
+    Send("SDKBUBannerAdLoaded", "");
+    EXPECT_THAT(LastReport(), ContainsRegex("scene=6&action=103&.*&reserve1=0&"));
+    Sdk().PreBottomBannerAd();
+    EXPECT_THAT(LastReport(), ContainsRegex("scene=6&action=8&"));
 }
 
 TEST_F(SecondNetworkTest, ItsCallbacksAreRelayedAndRetried) {

@@ -36,11 +36,15 @@ bool SDKBUAdsManager::RequestFullScreen(AdSlot& slot, std::string_view operation
 }
 
 void SDKBUAdsManager::RequestInline(AdSlot& slot, std::string_view operation, const std::string& adUnitId) {
+    // Unlike the full-screen kinds, these keep no times, so their reports tell none.
     CheckUnitId(operation, adUnitId);
     slot.adUnitId = adUnitId;
-    NoteRequestCall(slot);
-    if (!slot.isLoading) return NoteLoadStart(slot, adUnitId);
-    Refuse(slot, AdAction::RefusedLoading, fmt::format("{} warning:banner is loading", operation));
+    Report(slot, AdAction::RequestCalled);
+    if (slot.isLoading) {
+        return Refuse(slot, AdAction::RefusedLoading, fmt::format("{} warning:banner is loading", operation));
+    }
+    slot.isLoading = true;
+    Report(slot, AdAction::LoadStarted);
 }
 
 void SDKBUAdsManager::RequestSingle(AdSlot& slot, bool isRetry) {
