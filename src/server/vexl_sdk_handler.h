@@ -15,7 +15,8 @@ class VexlSdkHandler : public Singleton<VexlSdkHandler>,
                        public Vexl::AbNative::Listener,
                        public Vexl::AbLoginNative::Listener {
 public:
-    enum class EManagerState { MgrState_Uninited, MgrState_Inited };
+    /// A quit goes straight back to `MgrState_Uninited`; nothing enters `MgrState_WillDestroy`.
+    enum class EManagerState { MgrState_Uninited, MgrState_Inited, MgrState_WillDestroy };
 
     ~VexlSdkHandler() override { onAppQuit(); }
 
@@ -29,8 +30,6 @@ public:
     static int quicklogin();
 
     bool IsStarted() const { return EMgrState == EManagerState::MgrState_Inited; }
-    /// The receive queue that `onUpdate` empties.
-    const std::string& MainQueue() const { return MainRecvQueue; }
 
 private:
     friend Singleton;
@@ -49,6 +48,7 @@ private:
     void FetchUserInfo3rd(int udidType) override;
 
     EManagerState EMgrState = EManagerState::MgrState_Uninited;
+    /// As the core named it at the start.
     std::string MainRecvQueue;
 };
 

@@ -39,8 +39,11 @@ TEST_P(Crypto, DigestsMatchThePublishedVectors) {
 
 TEST_P(Crypto, Base64MatchesThePublishedVectorsAndOpenSslsLines) {
     // RFC 4648
-    for (const auto& [bytes, text] :
-         {std::pair<std::string, std::string>{"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}}) {
+    for (const auto& [bytes, text] : {std::pair<std::string, std::string>{"", ""},
+                                      {"f", "Zg=="},
+                                      {"fo", "Zm8="},
+                                      {"foo", "Zm9v"},
+                                      {"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(vexlcry_base64Encode(bytes.data(), bytes.size(), false, mThreadSafe), text);
         EXPECT_EQ(vexlcry_base64Decode(text, false, mThreadSafe), bytes);
     }

@@ -27,9 +27,12 @@ void BrickTest::OnReady() {
     // Without it, a press on a button would also shoot.
     BattleViews::Instance().uiCamera = [] { return Camera::For(Layer("UI")); };
 
-    BindButton("BtnStart", {this, [](Node& button) { button.SetActive(!GameCore::Instance().StartGame()); }});
-    // The battle shows the start button again as it ends.
-    BindButton("BtnBack", {this, [] { GameCore::Instance().LeaveGame(); }});
+    const Handle<Node> start(
+        BindButton("BtnStart", {this, [](Node& button) { button.SetActive(!GameCore::Instance().StartGame()); }}));
+    BindButton("BtnBack", {this, [start] {
+                               GameCore::Instance().LeaveGame();
+                               if (start) start->SetActive(true);
+                           }});
 }
 
 }  // namespace vorn

@@ -23,12 +23,14 @@ Routine DevScene::BuildWhenModulesAreUp() {
     OnReady();
 }
 
-void DevScene::BindButton(std::string_view name, Callback<Node&> onClick) {
-    if (Node* button = mLayout->FindDescendant(name)) {
+Node* DevScene::BindButton(std::string_view name, Callback<Node&> onClick) {
+    Node* button = mLayout->FindDescendant(name);
+    if (button) {
         PointerListener::Of(*button).onClick.Add(std::move(onClick));
     } else {
         Log::Error("{} has no button {}", mLayoutPath, name);
     }
+    return button;
 }
 
 }  // namespace vorn

@@ -13,8 +13,8 @@ class DevScene : public Component {
 protected:
     explicit DevScene(std::string layoutPath) : mLayoutPath(std::move(layoutPath)) {}
 
-    /// Gives a button of the scene its click action. One that the template lacks is logged.
-    void BindButton(std::string_view name, Callback<Node&> onClick);
+    /// Gives a button of the scene its click action, and returns the button. One that the template lacks is logged.
+    Node* BindButton(std::string_view name, Callback<Node&> onClick);
 
 private:
     virtual void RegSubModule() = 0;

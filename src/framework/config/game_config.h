@@ -59,7 +59,7 @@ public:
     bool bUseAccountBook = false;
     int gameId = 0;
     /// What the game gives the account book in place of a third party's token.
-    std::string thirdPartyToken;
+    std::string thirdPartyToken = "kavema_run_plain_7";
     /// The crypto library's own DES key.
     std::string desKey;
     /// Levels whose win may ask for a rating.

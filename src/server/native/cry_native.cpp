@@ -1,5 +1,6 @@
 #include "server/native/cry_native.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -41,8 +42,9 @@ std::string Digest(const char* entry, bool threadSafe, const Args&... args) {
                    [&](char* hex, int hexLen) { return CallNative(Dll, entry, args..., hex, hexLen); });
 }
 
+/// "" for the "" of a failed encryption.
 std::string CipherText(const std::string& bytes, bool threadSafe) {
-    return vexlcry_base64Encode(bytes.data(), Length(bytes), true, threadSafe);
+    return bytes.empty() ? "" : vexlcry_base64Encode(bytes.data(), Length(bytes), true, threadSafe);
 }
 
 }  // namespace
@@ -84,9 +86,9 @@ std::string vexlcry_rsaPriDecrypt(const std::string& privateKey, const std::stri
 }
 
 std::string vexlcry_base64Encode(const char* bytes, int len, bool acceptNewLine, bool threadSafe) {
-    if (len <= 0) return "";
-    // Every 48 bytes begun make at most a line of 64 characters and its line feed.
-    return Transform(__func__, (len / 48 + 1) * 65, threadSafe, bytes, len, acceptNewLine);
+    // Every 48 bytes begun make at most a line of 64 characters and its line feed. A negative length is the library's
+    // to refuse.
+    return Transform(__func__, (std::max(len, 0) / 48 + 1) * 65, threadSafe, bytes, len, acceptNewLine);
 }
 
 std::string vexlcry_base64Decode(const std::string& text, bool acceptNewLine, bool threadSafe) {

@@ -3,6 +3,7 @@
 #include "data/rules/common_tools.h"
 #include "engine/core/log.h"
 #include "framework/config/game_config.h"
+#include "server/native/core_native.h"
 #include "server/native/http_native.h"
 #include "server/network_manager.h"
 #include "server/vexl_sdk_handler.h"
@@ -23,8 +24,7 @@ std::string NetworkManager::SendHttpRequest(std::string_view funName, const Http
 }
 
 std::string NetworkManager::Post(std::string_view funName, const std::string& body, HttpCallback callback) {
-    const VexlSdkHandler& libraries = VexlSdkHandler::Instance();
-    if (!libraries.IsStarted()) return "";
+    if (!VexlSdkHandler::Instance().IsStarted()) return "";
 
     std::string key = std::to_string(++mRequestCount);
     const auto request = std::make_shared<HttpRequestBase>();
@@ -37,7 +37,9 @@ std::string NetworkManager::Post(std::string_view funName, const std::string& bo
     };
     try {
         const std::string url = fmt::format("{}{}{}", GameConfig::Instance()._baseGameUrl(), baseUrl, funName);
-        if (Vexl::HttpNative::vexlhttp_httpPost(url, body, onReply, libraries.MainQueue(), 0) >= 0) {
+        // The reply waits on the queue that each tick empties.
+        const std::string replyLoop = Vexl::CoreNative::vexlcore_getMainRecvQueue();
+        if (Vexl::HttpNative::vexlhttp_httpPost(url, body, onReply, replyLoop, 0) >= 0) {
             mRequestList.emplace(key, request);
             return key;
         }
