@@ -59,12 +59,17 @@ TEST_F(ShopTest, MoreShowsTheRestOfTheEntriesOnceAndLeavesTheListWhereItWas) {
     LaunchToHome();
     Tap("ShopTab");
     EXPECT_FALSE(CanTap("InfoButton"));
-    const Node& list = *UIManager::UIRoot()->FindDescendant("UIShopPanel")->FindDescendant("Items");
-    const float top = list.Position().y;
+    const Node& first = *UIManager::UIRoot()->FindDescendant("UIShopPanel")->FindDescendant("Items")->Find("1");
+    const float top = first.WorldPosition().y;
     Tap("MoreButton");
     mDriver->Seconds(1);
     EXPECT_FALSE(CanTap("UIShopPanel/Foot/MoreButton"));
-    EXPECT_EQ(list.Position().y, top);
+    EXPECT_EQ(first.WorldPosition().y, top);
+    EXPECT_FALSE(CanTap("InfoButton")) << "the last entry waits below the fold";
+    mDriver->Down({540, 1400});
+    for (float y = 1300; y >= 500; y -= 100) mDriver->Move({540, y});
+    mDriver->Up({540, 500});
+    mDriver->Seconds(1);
     Tap("InfoButton");
     EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("UI_ShopWindow_Text2")));
 
