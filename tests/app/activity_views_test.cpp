@@ -106,7 +106,8 @@ TEST_F(ActivityViews, TheGiftPackCountsDownAndThenGoes) {
     mDriver->Seconds(1.1);
     Tap("GiftButton");
     EXPECT_EQ(TopView(), "UIGiftPackSmallPanel");
-    EXPECT_THAT(Driver::Labels().back(), StartsWith("7:"));
+    mDriver->Seconds(1.1);
+    EXPECT_THAT(Driver::Labels().back(), StartsWith("7:")) << "the pack's own clock takes over";
 
     Tap("CloseButton");
     Time::SetUnixMs(Time::UnixMs() + 8 * kHour);

@@ -55,15 +55,34 @@ TEST_F(ShopTest, AWholeVideoGivesCoinsAndASkippedOneDoesNot) {
     }
 }
 
-TEST_F(ShopTest, MoreShowsTheRestOfTheEntries) {
+TEST_F(ShopTest, MoreShowsTheRestOfTheEntriesOnceAndLeavesTheListWhereItWas) {
     LaunchToHome();
     Tap("ShopTab");
     EXPECT_FALSE(CanTap("InfoButton"));
+    const Node& first = *UIManager::UIRoot()->FindDescendant("UIShopPanel")->FindDescendant("Items")->Find("1");
+    const float top = first.WorldPosition().y;
     Tap("MoreButton");
     mDriver->Seconds(1);
     EXPECT_FALSE(CanTap("UIShopPanel/Foot/MoreButton"));
+    EXPECT_EQ(first.WorldPosition().y, top);
+    EXPECT_FALSE(CanTap("InfoButton")) << "the last entry waits below the fold";
+    mDriver->Down({540, 1400});
+    for (float y = 1300; y >= 500; y -= 100) mDriver->Move({540, y});
+    mDriver->Up({540, 500});
+    mDriver->Seconds(1);
     Tap("InfoButton");
     EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("UI_ShopWindow_Text2")));
+
+    // With nothing more to show, the button is there all the same, and goes at its press.
+    TableManager::FillTable<Table_Shop>(R"([{"ID": "1", "AssetPath": "UI/UIShop/VideoCoins"},
+                                            {"ID": "2", "AssetPath": "UI/UIShop/AdFree"}])");
+    UIManager::HideAllUI(true);
+    UIManager::OpenUI<UIMainPanel>();
+    mDriver->Seconds(1);
+    Tap("ShopTab");
+    Tap("MoreButton");
+    EXPECT_FALSE(CanTap("UIShopPanel/Foot/MoreButton"));
+    EXPECT_TRUE(CanTap("InfoButton"));
 }
 
 TEST_F(ShopTest, EntriesStandInTheOrderOfTheirNumbers) {
@@ -76,6 +95,22 @@ TEST_F(ShopTest, EntriesStandInTheOrderOfTheirNumbers) {
     ASSERT_EQ(list.Children().size(), 2u);
     EXPECT_GT(list.Find("9")->Position().y, list.Find("10")->Position().y);
     EXPECT_FALSE(list.Find("9/StarBox/Tag")->IsActive());
+}
+
+TEST_F(ShopTest, TheStoresListRisesAsFarAsItsCloseButtonStandsAboveItsPlace) {
+    LaunchToHome();
+    UIManager::OpenUI<UIStorePanel>();
+    mDriver->Seconds(1);
+    Node& view = UIManager::GetPanelScript("UIStorePanel")->GetNode();
+    const Node& list = *view.FindDescendant("List");
+    const float before = list.WorldPosition().y;
+    UIManager::OpenUI<UIStorePanel>();
+    EXPECT_EQ(list.WorldPosition().y, before) << "the close button stands in its place";
+
+    Node& base = *view.FindDescendant("Base");
+    base.SetPosition(base.Position() - Vec2(0, 100));
+    UIManager::OpenUI<UIStorePanel>();
+    EXPECT_NEAR(list.WorldPosition().y, before + 100, 0.01);
 }
 
 TEST_F(ShopTest, TheTagsTellTheTruthAboutWhereGoodsAreEarned) {

@@ -67,6 +67,7 @@ TEST_F(SignInTest, SignsOnceADayAndPutsOutTheRedPoint) {
     ReopenAt(kNoon + kDay / 4);
     EXPECT_EQ(Week(), "x......");
     EXPECT_FALSE(CanTap("VideoButton"));
+    EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("UI_SignIn_Extra")));
     EXPECT_THAT(Driver::Labels(), Not(Contains(CommonTools::FormatLan("UI_SignIn_Taken"))));
     Tap("CloseButton");
     ReopenAt(kNoon - 10 * kDay);

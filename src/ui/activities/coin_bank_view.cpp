@@ -24,13 +24,7 @@ void CoinBankView::DrawGauge() {
     mCoinNum->SetText(std::to_string(mCollectCoins));
     mMinNum->SetText(std::to_string(mConfige.minCoin));
     mMaxNum->SetText(std::to_string(mConfige.maxCoin));
-
-    const auto share = [this](int coins) { return static_cast<float>(coins) / static_cast<float>(mConfige.maxCoin); };
-    mSlider->SetValue(share(mCollectCoins));
-    // The mark keeps clear of the number at the bar's end.
-    constexpr float kFurthestMark = 0.8f;
-    const float width = mSlider->GetNode().Get<Widget>()->Width();
-    mMinNum->GetNode().Parent()->SetPosition({width * (std::min(share(mConfige.minCoin), kFurthestMark) - 0.5f), 0});
+    mSlider->SetValue(static_cast<float>(mCollectCoins) / static_cast<float>(mConfige.maxCoin));
 }
 
 }  // namespace vorn

@@ -15,7 +15,6 @@ public:
         fields.Require("mSelectButton", mSelectButton);
         fields.Require("mSelect", mSelect);
         fields.Require("mBuyButton", mBuyButton);
-        fields.Require("mBuyText", mBuyText);
         fields.Require("mPromitOne", mPromitOne);
         fields.Require("mPromitTwo", mPromitTwo);
         fields.Require("mTime", mTime);
@@ -26,19 +25,17 @@ public:
     void Show() override {
         UIView::Show();
         Draw();
-        DrawTime();
     }
 
 private:
     struct Stage {
         const char* title;
         const char* hint;
-        const char* button;
         const char* effect;
     };
-    static constexpr Stage kFilling{"UI_Bank_Text2", "UI_Bank_Text3", "OK", nullptr};
-    static constexpr Stage kReady{"UI_Bank_Text4", "UI_Bank_Text5", "UI_Bank_Break", "UIEffect/Eff_PigCoin_StepTwo"};
-    static constexpr Stage kFull{"UI_Bank_Text6", "UI_Bank_Text7", "UI_Bank_Break", "UIEffect/Eff_PigCoin_StepThree"};
+    static constexpr Stage kFilling{"UI_Bank_Text2", "UI_Bank_Text3", nullptr};
+    static constexpr Stage kReady{"UI_Bank_Text4", "UI_Bank_Text5", "UIEffect/Eff_PigCoin_StepTwo"};
+    static constexpr Stage kFull{"UI_Bank_Text6", "UI_Bank_Text7", "UIEffect/Eff_PigCoin_StepThree"};
 
     void OnCreate() override {
         AddButtonEvent(*mBuyButton, {this, &UICoinBankPanel::ClickBuy});
@@ -55,10 +52,9 @@ private:
     void Draw() {
         DrawGauge();
         const bool full = mCollectCoins >= mConfige.maxCoin;
-        const Stage& stage = !CanBreak() ? kFilling : (full ? kFull : kReady);
+        const Stage& stage = mCollectCoins < mConfige.minCoin ? kFilling : (full ? kFull : kReady);
         mPromitOne->languagetext(stage.title);
         mPromitTwo->SetText(CommonTools::FormatLan(stage.hint, {std::to_string(mConfige.minCoin - mCollectCoins)}));
-        mBuyText->languagetext(stage.button);
         mDiscount->SetText(std::to_string(mConfige.discount) + "%");
         mDiscount->GetNode().Parent()->SetActive(full);
 
@@ -70,6 +66,7 @@ private:
         mTime->SetText(CommonTools::FormaRemaintTime(ActivityManager::RemainTime(Activity_PigRank::kId)));
     }
 
+    /// A bank that has closed is not broken, whatever it held.
     bool CanBreak() const {
         return ActivityManager::IsOpen(Activity_PigRank::kId) && mCollectCoins >= mConfige.minCoin;
     }
@@ -84,7 +81,7 @@ private:
 
     Routine Break(int paid) {
         mPigRoot->SetActive(false);
-        const Handle<Node> burst = AddEffect("UIEffect/Eff_Pig_jinbi", GetNode(), mPigRoot->WorldPosition());
+        const Handle<Node> burst = AddEffect("UIEffect/Eff_Pig_jinbi", GetNode());
         co_await WaitRealtime(0.5f);
         UIManager::OpenUI<UICoinRewardPanel>(paid);
         co_await WaitRealtime(2.5f);
@@ -103,7 +100,6 @@ private:
     Node* mSelectButton = nullptr;
     Node* mSelect = nullptr;
     Node* mBuyButton = nullptr;
-    Label* mBuyText = nullptr;
     Label* mPromitOne = nullptr;
     Label* mPromitTwo = nullptr;
     Label* mTime = nullptr;

@@ -20,7 +20,7 @@ public:
         if (const int* stars = Param<int>()) mAddStar = *stars;
         mEff->SetActive(false);
         DrawGauge();
-        mCoinAddNum->SetText(mAddStar > 0 ? "+" + std::to_string(mConfige.CoinsFor(mAddStar)) : "");
+        if (mAddStar >= 1 && mAddStar <= 3) mCoinAddNum->SetText("+" + std::to_string(mConfige.CoinsFor(mAddStar)));
         for (size_t i = 0; i < mStars.size(); ++i) mStars[i]->SetActive(std::cmp_less(i, mAddStar));
         mAnimation.Stop();
         mAnimation = StartRoutine(Animate());

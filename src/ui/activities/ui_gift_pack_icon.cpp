@@ -7,7 +7,6 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/sprite.h"
 #include "ui/core/ui_manager.h"
-#include "ui/home/ui_home_panel.h"
 
 namespace vorn {
 
@@ -49,15 +48,6 @@ bool UIGiftPackIcon::IsLargePack() const {
 
 void UIGiftPackIcon::Click() const {
     UIManager::OpenUI(IsLargePack() ? kViewId<UIGiftPackPanel> : kViewId<UIGiftPackSmallPanel>, giftState);
-}
-
-void UIGiftPackIcon::PopUp() const {
-    constexpr int kWeight = 3;
-    UIHomePanel::UnRegisterPop<UIGiftPackPanel>();
-    UIHomePanel::UnRegisterPop<UIGiftPackSmallPanel>();
-    if (!giftShow) return;
-    if (IsLargePack()) return UIHomePanel::RegisterPop<UIGiftPackPanel>(kWeight, PopType::Once, giftState);
-    UIHomePanel::RegisterPop<UIGiftPackSmallPanel>(kWeight, PopType::Once, giftState);
 }
 
 }  // namespace vorn

@@ -15,9 +15,6 @@ public:
     void Init() override;
     void UpdateState() override;
 
-    /// Queues the pack's panel to pop up once, or takes it out of the queue while no offer is shown.
-    void PopUp() const;
-
 private:
     void OnCreate() override;
     void Click() const;

@@ -24,13 +24,13 @@ public:
 
     void Show() override {
         UIView::Show();
-        DrawTime();
         const auto* id = Param<std::string>();
         const auto* gift = id ? TableManager::GetRecord<Record_Gift>(*id) : nullptr;
         if (!gift) return;
         m_LittleTitle->languagetext(gift->LanText);
         const std::vector<AwardItem> awards = CommonTools::AnalysisAward(gift->Award);
         m_BallIcon->GetNode().SetActive(false);  // a pack without a ball shows none
+        if (awards.empty()) return;
         for (size_t i = 0; i < mSlots.size(); ++i) {
             mSlots[i]->SetActive(i < awards.size());
             if (i < awards.size()) DrawAward(awards[i], *mSlots[i]);

@@ -1,7 +1,6 @@
 #include "ui/rewards/ui_award_show_type.h"
 
 #include "data/rules/common_tools.h"
-#include "engine/animation/tween.h"
 #include "engine/core/random.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -13,7 +12,6 @@ namespace {
 constexpr int kBurstCoins = 5;
 constexpr float kBurstReach = 100;
 constexpr float kBurstSeconds = 0.2f;
-constexpr float kBurstCoinScale = 0.8f;
 
 }  // namespace
 
@@ -55,10 +53,8 @@ Routine UIAwardShowType::BurstCoins() {
         Sprite* coin = Copy(GetNode(), *m_Icon);
         coin->SetSprite(m_Icon->SpriteName());
         Node& node = coin->GetNode();
-        node.SetScale(kBurstCoinScale);
         node.SetActive(true);
-        const Vec2 offset{random.Range(-kBurstReach, kBurstReach), random.Range(-kBurstReach, kBurstReach)};
-        Tween::Position(node, offset, kBurstSeconds);
+        node.SetPosition({random.Range(-kBurstReach, kBurstReach), random.Range(-kBurstReach, kBurstReach)});
         coins.push_back(&node);
     }
     co_await Wait(kBurstSeconds);

@@ -1,4 +1,4 @@
-#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/sprite.h"
 #include "ui/shop/shop_list.h"
 
 namespace vorn {
@@ -9,7 +9,7 @@ public:
     void Read(Fields& fields) override {
         mList.Read(fields);
         fields.Require("m_MoreButton", m_MoreButton);
-        fields.Require("mScrollView", mScrollView);
+        fields.Require("m_ButtonDric", m_ButtonDric);
     }
 
 private:
@@ -19,19 +19,24 @@ private:
         AddButtonEvent(*m_MoreButton, {this, &UIShopPanel::ClickMore});
         SetTag("DragPart");
         mList.Draw();
-        mList.ShowFirst(kShownAtFirst);
-        m_MoreButton->SetActive(mList.Count() > kShownAtFirst);
+        if (mList.Count() > kShownAtFirst) mList.ShowFirst(kShownAtFirst);
     }
 
+    /// The list opens once a visit: the button goes with its first press, even when there was nothing more to show.
     void ClickMore() {
-        mList.ShowFirst(mList.Count());
+        if (mList.Count() > kShownAtFirst) {
+            showOther = !showOther;
+            mList.ShowFirst(showOther ? mList.Count() : kShownAtFirst);
+            m_ButtonDric->SetFlip(false, showOther);
+        }
         m_MoreButton->SetActive(false);
-        mScrollView->Reveal(*mScrollView->Content().Children().back());
     }
 
     ShopList mList;
     Node* m_MoreButton = nullptr;
-    ScrollView* mScrollView = nullptr;
+    /// Points down while there is more below, up once it is all out.
+    Sprite* m_ButtonDric = nullptr;
+    bool showOther = false;
 };
 VORN_COMPONENT(UIShopPanel);
 

@@ -11,11 +11,14 @@ public:
     void Read(Fields& fields) override {
         mList.Read(fields);
         fields.Require("m_CloseButton", m_CloseButton);
+        fields.Require("mBase", mBase);
+        fields.Require("mScroll", mScroll);
     }
 
     void Show() override {
         UIView::Show();
         mList.Draw();
+        KeepBelowClose();
         NotifyScene(SceneEvt::PauseGame);
         SDKManager::Instance().HideBannerAd();
     }
@@ -23,6 +26,13 @@ public:
 private:
     void OnCreate() override { AddButtonEvent(*m_CloseButton, {this, &UIStorePanel::ClickClose}); }
     void OnDisable() override { NotifyScene(SceneEvt::RestorGame); }
+
+    /// `mBase` marks the close button's height in the layout. Where the button sits higher, the list moves up with it.
+    void KeepBelowClose() {
+        constexpr float kRounding = 0.5f;
+        const float rise = m_CloseButton->WorldPosition().y - mBase->WorldPosition().y;
+        if (rise > kRounding) mScroll->SetWorldPosition(mScroll->WorldPosition() + Vec2(0, rise));
+    }
 
     void ClickClose() {
         Close();
@@ -32,6 +42,8 @@ private:
 
     ShopList mList;
     Node* m_CloseButton = nullptr;
+    Node* mBase = nullptr;
+    Node* mScroll = nullptr;
 };
 VORN_COMPONENT(UIStorePanel);
 

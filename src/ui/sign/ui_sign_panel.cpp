@@ -26,7 +26,6 @@ public:
         fields.Require("mCoinNum", mCoinNum);
         fields.Require("mUnLook", mUnLook);
         fields.Require("mLook", mLook);
-        fields.Require("mOfflineHint", mOfflineHint);
     }
 
     void Show() override {
@@ -47,18 +46,12 @@ private:
         AddButtonEvent(*m_CloseButton, {this, &UISignPanel::ClickClose});
         AddButtonEvent(*m_SignButton, {this, &UISignPanel::ClickVideo});
         AddMessageListener(DataEvt::SignState, {this, &UISignPanel::OnSignDataChange});
+        m_SignButton->Get<HitBox>()->SetEnabled(false);
         BuildWeek();
-        const bool online = GameConfig::Instance()._bUseAccountBook();
-        m_SignButton->SetActive(online);
-        mOfflineHint->SetActive(!online);
+        m_SignButton->SetActive(true);
     }
 
-    void OnStart() override {
-        AddEffectAsync("UIEffect/Eff_Qiandao_Butter", *m_SignButton, {this, [this](Node& sparkle) {
-                                                                          mSparkle = &sparkle;
-                                                                          UpdateVideoButton();
-                                                                      }});
-    }
+    void OnStart() override { AddEffectAsync("UIEffect/Eff_Qiandao_Butter", *m_SignButton); }
 
     void BuildWeek() {
         m_SignDays = {m_Signdayone};
@@ -100,18 +93,18 @@ private:
     /// The day whose extra the video pays; 0 while the server has not told.
     int VideoDay() const { return mProgress.cansignDay > 0 ? mProgress.cansignDay : mProgress.signDay; }
 
+    /// Only the server keeps the extra, so the button stays as it was made until the server has told.
     void UpdateVideoButton() {
+        if (!GameConfig::Instance()._bUseAccountBook() || !SignBook::Progress()) return;
         if (const auto* row = TableManager::GetRecord<Record_Sign>(std::to_string(VideoDay()))) {
             const std::vector<AwardItem> extra = CommonTools::AnalysisAward(row->ExtAward);
             if (!extra.empty()) mCoinNum->SetText(std::to_string(extra.front().propNum));
         }
-        const bool loading = mVideo.IsLoading() || VideoDay() == 0;
-        const bool offered = !loading && SignBook::CanTakeExtra();
-        m_Loading->SetActive(loading);
-        mUnLook->SetActive(offered);
-        mLook->SetActive(!loading && !offered);
-        if (mSparkle) mSparkle->SetActive(offered);
-        m_SignButton->Get<Widget>()->SetAlpha(loading || offered ? 1 : 0.5f);
+        const bool offered = SignBook::CanTakeExtra();
+        m_Loading->SetActive(mVideo.IsLoading());
+        mUnLook->SetActive(offered && !mVideo.IsLoading());
+        mLook->SetActive(!offered);
+        m_SignButton->Get<Widget>()->SetAlpha(offered ? 1 : 0.5f);
         m_SignButton->Get<HitBox>()->SetEnabled(offered && mVideo.IsIdle());
     }
 
@@ -139,15 +132,12 @@ private:
     }
 
     Node* m_CloseButton = nullptr;
-    /// The video button, with what it shows while the extra is loading, on offer, and taken.
+    /// The video button, with what it shows while the video is loading, the extra on offer, and taken.
     Node* m_SignButton = nullptr;
     Node* m_Loading = nullptr;
     Node* mUnLook = nullptr;
     Node* mLook = nullptr;
     Label* mCoinNum = nullptr;
-    Handle<Node> mSparkle;
-    /// Takes the button's place where there is no extra.
-    Node* mOfflineHint = nullptr;
     UISignItem* m_Signdayone = nullptr;
     UISignItem* m_Signdayseven = nullptr;
     Layout* m_Grid = nullptr;
