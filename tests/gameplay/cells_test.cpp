@@ -58,6 +58,21 @@ TEST_F(CellTest, BombsReachTheirRowColumnCrossOrNeighboursAndSetEachOtherOff) {
     EXPECT_THAT(Cells(), ElementsAre("9 9", ". I", "9 9"));
 }
 
+TEST_F(CellTest, ABombAllAroundReachesItsOwnSlotTooAndIsPaidOnce) {
+    Begin({"", "", "", "", "", "", "", "", ". 5", "BA1 BA2"});
+    std::vector<std::string> reached;
+    scene().board().ForeachGrid([&](Grid& grid) {
+        grid.BindEvt(SceneEvt::Bombed, {&grid, [&] { reached.push_back(grid.ToString()); }});
+    });
+    Slot(10, 0).Notify(SceneEvt::Collide);
+    // The second bomb goes off while the first is still being served, and each finds itself already spent.
+    EXPECT_THAT(reached,
+                ElementsAre("Grid[9,0] (N)", "Grid[9,1] (C)", "Grid[10,0] (C)", "Grid[10,1] (C)", "Grid[9,0] (N)",
+                            "Grid[9,1] (C)", "Grid[9,2] (N)", "Grid[10,0] (C)", "Grid[10,1] (C)", "Grid[10,2] (N)"));
+    EXPECT_EQ(Score(), (1 + 10) + (5 + 20) + (2 + 30));
+    EXPECT_EQ(GlobalData::BrickNum(), 3);
+}
+
 TEST_F(CellTest, ALaserFiresOnceForEachBallAndIsSpentWithTheRound) {
     // The balls turn at the iron while they are still in the laser, so each goes through once.
     Begin({"LV . . . I", "20 NS9 I9 . LH . . . F9/3"}, 3);

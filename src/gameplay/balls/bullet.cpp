@@ -32,7 +32,7 @@ void Bullet::CreateAction() {
 }
 
 void Bullet::Show(bool isShow) {
-    if (!isLoaded() || trans().IsActive() == isShow) return;
+    if (trans().IsActive() == isShow) return;
     ShowNumber(isShow);
     trans().SetActive(isShow);
 }

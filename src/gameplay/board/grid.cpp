@@ -26,7 +26,7 @@ bool Grid::HasHpCell() const {
 }
 
 void Grid::AttachCell(Cell& cell) {
-    if (mCell == &cell) return;
+    if (mCell == &cell || cell.grid() == this) return;
     Attach(cell);
     cell.OnEnterGrid(*this);
     mCell = &cell;

@@ -26,7 +26,7 @@ public:
     /// Whether the slot holds a cell that must be destroyed to win.
     bool HasHpCell() const;
 
-    /// The cell must have left the slot that it stood on.
+    /// Does nothing for a cell that already stands here. A cell on another slot must leave it first.
     void AttachCell(Cell& cell);
     void DetachCell();
 

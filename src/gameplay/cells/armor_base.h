@@ -16,7 +16,7 @@ protected:
     virtual int numVal() const { return mCell.HP(); }
     virtual NumberDrawerScale& numDrawer() const { return *Parts().numDrawer; }
     void DisplayNum() const;
-    void ChangeNum(int val) const;
+    virtual void ChangeNum(int val) const;
 
     void SubHP(int val);
     /// A third of what is left, rounded up.

@@ -30,18 +30,6 @@ void ArmorContainBullet::OnLastBlow() {
     SoundManager::Play(kCageSound);
 }
 
-void ArmorRebound::Notify(SceneEvt evt) {
-    switch (evt) {
-        case SceneEvt::Bombed:
-        case SceneEvt::Laser:
-        case SceneEvt::PropClearLine1:
-        case SceneEvt::PropMissile:
-            return;
-        default:
-            return ArmorBase::Notify(evt);
-    }
-}
-
 void ArmorRebound::Notify(SceneEvt evt, const EvtArgs& args) {
     if (evt != SceneEvt::Collide || mCell.HP() <= 0) return;
     mCell.SetHP(mCell.HP() - 1);

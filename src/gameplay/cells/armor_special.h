@@ -28,18 +28,19 @@ private:
     void OnLastBlow() override;
 };
 
-/// The bottom shield, which sends back one ball for each hit point. It shows no number and scores nothing.
+/// The bottom shield, which sends back one ball for each hit point. It shows no number, and the balls that wear it
+/// down score nothing.
 class ArmorRebound final : public ArmorBase {
 public:
     using ArmorBase::ArmorBase;
 
-    /// Only balls wear the shield down, and it has no number to draw: bombs, lasers and props pass it by.
-    void Notify(SceneEvt evt) override;
+    using ArmorBase::Notify;
     /// Takes the `Collide` that comes with the point of the hit.
     void Notify(SceneEvt evt, const EvtArgs& args) override;
 
 private:
     void OnRefresh() override {}
+    void ChangeNum(int /*val*/) const override {}
     void OnCollide() override {}
 };
 

@@ -61,6 +61,10 @@ void Cell::Show(bool isShow) {
 
 void Cell::OnEnterGrid(Grid& grid) {
     mGrid = &grid;
+    PlaceOn(grid);
+}
+
+void Cell::PlaceOn(const Grid& grid) {
     trans().SetWorldPosition(grid.trans().WorldPosition());
 }
 

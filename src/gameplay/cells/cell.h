@@ -61,6 +61,8 @@ private:
 
     void OnEnterGrid(Grid& grid);
     void OnLeaveGrid() { mGrid = nullptr; }
+    /// Moves the cell's node onto the slot it entered.
+    virtual void PlaceOn(const Grid& grid);
     void OnCellDie() { mIsDie = true; }
 
     Node& rootTrans() const override;

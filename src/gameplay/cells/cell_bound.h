@@ -16,6 +16,8 @@ public:
 private:
     Node& rootTrans() const override { return *trans().Parent(); }
     void Unload() override { mGo = nullptr; }
+    /// The border's node is where it belongs already.
+    void PlaceOn(const Grid& /*grid*/) override {}
 
     BoundType mBoundType;
 };

@@ -50,18 +50,18 @@ void ShowPart(const Cell& cell, std::span<const Variant> variants) {
 
 void GridRelBase::NotifyGrids(SceneEvt evt) const {
     const DirType dir = Data().dir;
-    if (dir == DirType::Horizontal || dir == DirType::Cross) NotifyArea(evt, KQ::COL, 0);
-    if (dir == DirType::Vertical || dir == DirType::Cross) NotifyArea(evt, 0, KQ::ROW);
-    if (dir == DirType::Around) NotifyArea(evt, 1, 1);
+    if (dir == DirType::Horizontal || dir == DirType::Cross) NotifyArea(evt, KQ::COL, 0, false);
+    if (dir == DirType::Vertical || dir == DirType::Cross) NotifyArea(evt, 0, KQ::ROW, false);
+    if (dir == DirType::Around) NotifyArea(evt, 1, 1, true);
 }
 
-void GridRelBase::NotifyArea(SceneEvt evt, int reachX, int reachY) const {
+void GridRelBase::NotifyArea(SceneEvt evt, int reachX, int reachY, bool withOwn) const {
     const Board& board = scene().board();
     const Coord centre = mCell.grid()->coord();
     for (int y = centre.y - reachY; y <= centre.y + reachY; ++y) {
         for (int x = centre.x - reachX; x <= centre.x + reachX; ++x) {
             Grid* grid = board.GetGrid(y, x);
-            if (grid && grid != mCell.grid()) grid->Notify(evt);
+            if (grid && (withOwn || grid != mCell.grid())) grid->Notify(evt);
         }
     }
 }

@@ -11,12 +11,13 @@ public:
     using CellAction::CellAction;
 
 protected:
-    /// Posts to the slots that the cell's direction reaches: its row, its column, both, or the 3 x 3 around it.
+    /// Posts to the slots that the cell's direction reaches: its row or its column without its own slot, both, or
+    /// the 3 x 3 around it with its own slot. A cell that posts to itself is dying, so its armor has no more to take.
     void NotifyGrids(SceneEvt evt) const;
 
 private:
-    /// Row by row, as far as the board goes, leaving out the cell's own slot.
-    void NotifyArea(SceneEvt evt, int reachX, int reachY) const;
+    /// Row by row, as far as the board goes.
+    void NotifyArea(SceneEvt evt, int reachX, int reachY, bool withOwn) const;
 };
 
 /// Destroys what it reaches when it is destroyed itself.
