@@ -12,6 +12,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 constexpr int kLastGroup = 200;
@@ -123,13 +124,13 @@ TEST_F(LevelMapTest, TheDetailMovesBetweenCardsAndStaysOnScreen) {
         OpenMap(900, first * 15 + 1);
         for (const int group : {first, first + 1, first + 2, first + 1}) {
             SCOPED_TRACE(group);
-            const std::string card = fmt::format("Group{}/Card", group);
+            const std::string card = fmt::format("Group{}/Card/Unlocked/Chevron", group);
             Tap(card);
             mDriver->Seconds(0.5);
             ExpectWholeColumn(group);
             EXPECT_THAT(Driver::Labels(), IsSupersetOf({std::to_string(group * 15 - 14), std::to_string(group * 15)}));
         }
-        Tap(fmt::format("Group{}/Card", first + 1));
+        Tap(fmt::format("Group{}/Card/Unlocked/Chevron", first + 1));
         ExpectWholeColumn(0);
     }
 }
@@ -143,14 +144,14 @@ TEST_F(LevelMapTest, OpeningACardFarFromTheOpenOneDoesNotMoveIt) {
         *std::ranges::find_if(cards, [](auto entry) { return FaceOf(entry.second).min.y > 100; });
     const Vec2 before = card->WorldPosition();
 
-    Tap(fmt::format("Group{}/Card", group));
+    Tap(fmt::format("Group{}/Card/Unlocked/Chevron", group));
     ExpectWholeColumn(group);
     EXPECT_NEAR(card->WorldPosition().y, before.y, 1);
 }
 
 TEST_F(LevelMapTest, OnlyUnlockedLevelsOpenTheirPreview) {
     OpenMap(23);
-    EXPECT_THROW(mDriver->Tap("Group3/Card"), DriveError);
+    EXPECT_THROW(mDriver->Tap("Group3/Card/Unlocked/Chevron"), DriveError);
     Tap("Level25");
     EXPECT_THAT(Driver::Views(), ElementsAre("UIMainPanel"));
 
@@ -164,12 +165,26 @@ TEST_F(LevelMapTest, OnlyUnlockedLevelsOpenTheirPreview) {
     EXPECT_THAT(Driver::Views(), ElementsAre("UIBattlePanel"));
 }
 
+TEST_F(LevelMapTest, EveryOpenLevelShowsItsStarHolderOnAFullSizeTile) {
+    OpenMap(23);
+    for (const auto& [level, open] : {std::pair{23, true}, {24, true}, {25, false}}) {
+        SCOPED_TRACE(level);
+        Node& cell = *UIManager::UIRoot()->FindDescendant("Level" + std::to_string(level));
+        EXPECT_EQ(cell.Find("Tile/Stars")->IsActive(), open);
+        EXPECT_EQ(cell.Find("Tile")->Get<Widget>()->Size(), Vec2(open ? 190 : 158));
+    }
+    // Only the chevron opens and closes a card.
+    EXPECT_THROW(mDriver->Tap("Group2/Card"), DriveError);
+    Tap("Group2/Card/Unlocked/Chevron");
+    EXPECT_THAT(OpenGroups(), IsEmpty());
+}
+
 TEST_F(LevelMapTest, CopesWithFewerGroupsThanCards) {
     UIManager::HideAllUI(true);
     TableManager::FillTable<Table_LevelGroup>(R"([{"ID": "1", "MinLevel": 1, "MaxLevel": 15},
                                                   {"ID": "2", "MinLevel": 16, "MaxLevel": 30}])");
     OpenMap(40);
-    Tap("Group1/Card");
+    Tap("Group1/Card/Unlocked/Chevron");
     EXPECT_EQ(Cards().size(), 2);
     EXPECT_THAT(OpenGroups(), ElementsAre(1));
 }

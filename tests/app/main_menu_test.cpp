@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <any>
+#include <tuple>
+
 #include "app/game_test.h"
 #include "data/player/global_data.h"
 #include "data/player/player_key.h"
@@ -79,15 +84,44 @@ TEST_F(MainMenuTest, TabsAndTheTitleBarSlideToTheirPagesAndShowWhatIsNew) {
 
     mDriver->Grant("1001:1240,2002:1");
     mDriver->Pass(100);
-    EXPECT_THAT(Driver::Labels(), IsSupersetOf({"1240", "300", "Level 101"}));
+    // The title bar follows the record at once; the home page is drawn for the level it was made with.
+    EXPECT_THAT(Driver::Labels(), IsSupersetOf({"1240", "300", "Level 1"}));
     EXPECT_TRUE(Find("NewBalls").IsActive());
     ReturnHome();
+    EXPECT_THAT(Driver::Labels(), Contains("Level 101"));
     EXPECT_TRUE(Find("NewGoals").IsActive());
 
     for (const Record_Achi& row : TableManager::GetTable<Table_Achi>()->m_DataList) {
         GlobalData::UpdateAchi(row.ID, std::stoi(row.Goals.substr(row.Goals.rfind(',') + 1)));
     }
     EXPECT_FALSE(Find("NewGoals").IsActive());
+}
+
+TEST_F(MainMenuTest, TheMenuOpensOnThePageAskedForAndRaisesItsTabInGold) {
+    LaunchToHome();
+    const Node& strip = Find("Pages");
+    const std::tuple<std::any, const char*, const char*> openings[] = {
+        {ePanelType::Map, "UIMapPanel", "Map"},
+        {0, "UIShopPanel", "Shop"},
+        {7, "UIHomePanel", "Home"},
+        {4, "UIAchiPanel", "Goals"},
+        {{}, "UIHomePanel", "Home"},
+    };
+    for (const auto& [param, page, tab] : openings) {
+        SCOPED_TRACE(page);
+        UIManager::OpenUI<UIMainPanel>(param);
+        for (int frame = 0; frame < 20; ++frame) {
+            mDriver->Frames(1);
+            EXPECT_EQ(strip.Position(), glm::round(strip.Position())) << "frame " << frame;
+        }
+        EXPECT_EQ(Find(page).WorldPosition(), Vec2(0));
+        for (const char* each : {"Shop", "Balls", "Home", "Map", "Goals"}) {
+            const bool chosen = std::string_view(each) == tab;
+            Node& icon = *Find(std::string(each) + "Tab").FindDescendant("Icon");
+            EXPECT_EQ(icon.Get<Sprite>()->SpriteName(), fmt::format("Icon{}{}", each, chosen ? "On" : "Off"));
+            EXPECT_EQ(icon.Scale(), Vec2(chosen ? 1.3f : 1)) << each;
+        }
+    }
 }
 
 TEST_F(MainMenuTest, TheMenuMayGoWhileItsPagesLoadOrItsStarsFly) {
@@ -165,7 +199,7 @@ TEST_F(MainMenuTest, TheChestPaysEachStepOnceAndRestsAfterTheLast) {
     ReturnFromWinning(3);
     mDriver->Seconds(2.5);
     EXPECT_THAT(Driver::Labels(), Contains("Level 4"));
-    EXPECT_FALSE(Find("StarButton").Find("Ready")->IsActive());
+    EXPECT_TRUE(Find("StarButton").Find("Bar")->IsActive());
 }
 
 TEST_F(MainMenuTest, TheChestsStepsFollowEachOtherUpToTheLastStar) {

@@ -66,7 +66,9 @@ Task Value(Trackable& owner, float from, float to, float seconds, std::function<
 Task Position(Node& node, Vec2 to, float seconds, Options options) {
     auto& running = node.GetOrAdd<Running>();
     running.StopMoving();
-    const auto apply = [&node](Vec2 position) { node.SetPosition(position); };
+    const auto apply = [&node, snap = options.snap](Vec2 position) {
+        node.SetPosition(snap ? glm::round(position) : position);
+    };
     return running.position = Start(node, node.Position(), to, seconds, apply, std::move(options));
 }
 

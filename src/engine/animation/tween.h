@@ -13,6 +13,8 @@ namespace vorn::Tween {
 
 struct Options {
     Ease ease = Ease::Out;
+    /// For `Position`: each step lands on whole units.
+    bool snap = false;
     /// Called on arrival; not when the tween is stopped or replaced. It may destroy the node.
     Callback<> done;
 };

@@ -75,6 +75,12 @@ public:
     void SetScale(Vec2 scale) { Move(mScale, scale); }
     void SetScale(float scale) { SetScale(Vec2(scale)); }
     void SetRotation(float degrees) { Move(mRotation, degrees); }
+    /// At the parent's origin, unscaled and unturned.
+    void ResetLocal() {
+        SetPosition(Vec2(0));
+        SetScale(1);
+        SetRotation(0);
+    }
 
     /// From this node's own frame to its parent's.
     Affine Local() const;

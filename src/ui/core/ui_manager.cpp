@@ -82,6 +82,7 @@ UIView* UIManager::Build(std::string_view panelId) {
     view->m_UIDepth = view->GetMaxDepth();
     view->UIView::Hide();
     node->SetParent(*m_Root);
+    node->ResetLocal();
     return view;
 }
 

@@ -4,14 +4,19 @@
 namespace vorn {
 
 void UIHomePanel::RegisterPop(PopUpItemData entry) {
-    UnRegisterPop(entry.mPanelType);
-    mPopList->push_back(std::move(entry));
+    const auto queued = std::ranges::find(*mPopList, entry.mPanelType, &PopUpItemData::mPanelType);
+    if (queued == mPopList->end()) {
+        mPopList->push_back(std::move(entry));
+    } else {
+        *queued = std::move(entry);
+    }
     std::ranges::stable_sort(*mPopList, std::greater(), &PopUpItemData::mWeight);
     if (UIManager::IsPanelShow<UIMainPanel>()) PopPanel();
 }
 
 void UIHomePanel::UnRegisterPop(std::string_view panelId) {
-    std::erase_if(*mPopList, [panelId](const PopUpItemData& entry) { return entry.mPanelType == panelId; });
+    const auto queued = std::ranges::find(*mPopList, panelId, &PopUpItemData::mPanelType);
+    if (queued != mPopList->end()) mPopList->erase(queued);
 }
 
 void UIHomePanel::PopPanel() {

@@ -16,7 +16,6 @@
 namespace vorn {
 namespace {
 
-constexpr float kStarSpacing = 170;
 // Seconds.
 constexpr float kBetweenStars = 0.2f;
 constexpr float kPause = 0.5f;
@@ -70,7 +69,6 @@ void UIHomePanel::ShowChestReady(bool ready) {
     if (ready && !mBoxEff) mBoxEff = AddEffect("UIEffect/Eff_StarButton", *m_StarReward);
     if (mBoxEff) mBoxEff->SetActive(ready);
     m_progressBar->GetNode().SetActive(!ready);
-    mReadyHint->SetActive(ready);
     if (ready) return mChestShake->Play();
     mChestShake->Stop();
     mChestShake->GetNode().SetRotation(0);
@@ -81,7 +79,6 @@ Routine UIHomePanel::FlyStars(int starNum) {
     ShowLevel(GlobalData::CurrentLevel() - 1);
 
     for (int i = 0; i < starNum; ++i) {
-        m_Stars[i]->SetPosition({static_cast<float>(2 * i + 1 - starNum) * kStarSpacing / 2, 0});
         m_Stars[i]->SetActive(true);
         SoundManager::Play("yxw11");
         co_await Wait(kBetweenStars);

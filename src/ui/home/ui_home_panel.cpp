@@ -36,7 +36,6 @@ void UIHomePanel::Read(Fields& fields) {
     fields.Require("mChestShake", mChestShake);
     fields.Require("m_progress", m_progress);
     fields.Require("m_progressBar", m_progressBar);
-    fields.Require("mReadyHint", mReadyHint);
     fields.Require("m_Stars", m_Stars);
     fields.Require("mTopRight", mTopRight);
     fields.Require("mTopLeft", mTopLeft);
@@ -53,7 +52,6 @@ void UIHomePanel::OnCreate() {
     mGm->SetActive(GameConfig::Instance().developer);
     ShowLevel(GlobalData::CurrentLevel());
 
-    AddMessageListener(DataEvt::LevelChange, {this, &UIHomePanel::ShowProgress});
     AddMessageListener(DataEvt::SignState, {this, &UIHomePanel::UpdateSignRedpoint});
     for (const DataEvt evt : {DataEvt::ActivityOpen, DataEvt::ActivityClose, DataEvt::ActivityChange}) {
         AddMessageListener(evt, {this, &UIHomePanel::OnActivityStateChange});

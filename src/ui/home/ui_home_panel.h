@@ -96,8 +96,6 @@ private:
     Animation* mChestShake = nullptr;
     Label* m_progress = nullptr;
     ProgressBar* m_progressBar = nullptr;
-    /// Takes the bar's place while the chest can be opened.
-    Node* mReadyHint = nullptr;
     Node* mBoxEff = nullptr;
     std::vector<Node*> m_Stars;
     Task mFlight;

@@ -6,7 +6,6 @@
 #include "data/rules/common_tools.h"
 #include "data/tables/records.h"
 #include "engine/animation/tween.h"
-#include "engine/widgets/hit_box.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "engine/widgets/sprite.h"
@@ -26,6 +25,8 @@ constexpr Look kLocked{290, "Map_Btn_Not unlocked_d"};
 constexpr int kLockedOverlap = 10;
 
 constexpr float kGlideSeconds = 0.22f;
+/// Three stars for each of a group's fifteen levels.
+constexpr int kGroupStars = 45;
 
 }  // namespace
 
@@ -47,7 +48,7 @@ void UIMapGroupItem::Read(Fields& fields) {
 }
 
 void UIMapGroupItem::OnCreate() {
-    AddButtonEvent(m_Bg->GetNode(), {this, [this] { OpenCallBack(!showDetail, *this); }});
+    AddButtonEvent(m_OpenButton->GetNode(), {this, [this] { OpenCallBack(!showDetail, *this); }});
 }
 
 void UIMapGroupItem::SetData(const Record_LevelGroup& group, Callback<bool, UIMapGroupItem&> onToggle) {
@@ -66,10 +67,11 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, Callback<bool, UIMa
     const Look& look = newest ? kNewest : bOpen ? kPast : kLocked;
     m_Bg->SetSprite(look.background);
     m_Bg->SetHeight(look.height);
-    m_Bg->GetNode().Get<HitBox>()->SetEnabled(bOpen);
-    m_IconBg->SetSprite(look.iconBackground);
-    m_OpenButton->SetSprite(look.openButton);
-    m_ProgressBg->SetSprite(look.track);
+    if (bOpen) {
+        m_IconBg->SetSprite(look.iconBackground);
+        m_OpenButton->SetSprite(look.openButton);
+        m_ProgressBg->SetSprite(look.track);
+    }
     m_OpenState->SetActive(bOpen);
     m_LockState->SetActive(!bOpen);
     m_SaoGuang->SetActive(newest);
@@ -79,12 +81,11 @@ void UIMapGroupItem::SetData(const Record_LevelGroup& group, Callback<bool, UIMa
 void UIMapGroupItem::ShowStars() {
     int stars = 0;
     for (int level = Group().MinLevel; level <= Group().MaxLevel; ++level) stars += GlobalData::GetLevelStar(level);
-    const int most = kMaxStars * (Group().MaxLevel - Group().MinLevel + 1);
-    m_Progress->SetText(fmt::format("{}/{}", stars, most));
-    m_ProgressBar->SetValue(static_cast<float>(stars) / static_cast<float>(most));
+    m_Progress->SetText(fmt::format("{}/{}", stars, kGroupStars));
+    m_ProgressBar->SetValue(static_cast<float>(stars) / kGroupStars);
 
-    if (stars == most && !m_PassEff) m_PassEff = AddEffect("UIEffect/Eff_MapFullStar", m_ProgressBar->GetNode());
-    if (m_PassEff) m_PassEff->SetActive(stars == most);
+    if (stars == kGroupStars && !m_PassEff) m_PassEff = AddEffect("UIEffect/Eff_MapFullStar", m_ProgressBar->GetNode());
+    if (m_PassEff) m_PassEff->SetActive(stars == kGroupStars);
 }
 
 void UIMapGroupItem::SetOpenState(bool state) {

@@ -8,6 +8,13 @@
 
 namespace vorn {
 
+namespace {
+
+constexpr float kOpenSize = 190;
+constexpr float kLockedSize = 158;
+
+}  // namespace
+
 VORN_COMPONENT(UIMapLevelItem);
 
 void UIMapLevelItem::Read(Fields& fields) {
@@ -38,10 +45,11 @@ void UIMapLevelItem::SetData(int level) {
 
     m_Level->SetText(std::to_string(level));
     m_Level->GetNode().SetActive(!locked);
-    m_StarRoot->SetActive(!locked && !newest);
+    m_StarRoot->SetActive(!locked);
     m_Lock->SetActive(locked);
     m_levelBg->SetActive(newest);
     m_Bg->SetSprite(locked ? "Map_Btn_Small_Not unlocked_d" : newest ? "Map_Btn_Small_Now" : "Map_Btn_Small_Past");
+    m_Bg->SetSize(Vec2(locked ? kLockedSize : kOpenSize));
     for (int i = 0; i < kMaxStars; ++i) m_Stars[i]->SetActive(GlobalData::GetLevelStar(level) > i);
 
     if (newest && !m_Eff) m_Eff = AddEffect("UIEffect/Eff_Guanka", GetNode());

@@ -17,8 +17,15 @@ constexpr float kCardGap = 32;
 /// The column starts with the group of the level this far before the one in focus.
 constexpr int kLevelsBeforeFocus = 30;
 constexpr Vec2 kDetailPosition{0, -280};
-/// For each cell of the grid, its level counted from the group's first: a path that winds upward.
-constexpr int kPath[] = {10, 11, 12, 13, 14, 9, 8, 7, 6, 5, 0, 1, 2, 3, 4};
+constexpr int kCellCount = 15;
+constexpr int kRowLength = 5;
+
+/// The level of a cell of the grid, which is filled from the top: a path that winds upward from the bottom row's left.
+int LevelOfCell(const Record_LevelGroup& group, int cell) {
+    if (cell < kRowLength) return group.MinLevel + 2 * kRowLength + cell;
+    if (cell < 2 * kRowLength) return group.MaxLevel - cell;
+    return group.MinLevel + cell - 2 * kRowLength;
+}
 
 const std::vector<Record_LevelGroup>& Groups() {
     return TableManager::GetTable<Table_LevelGroup>()->m_DataList;
@@ -107,7 +114,7 @@ void UIMapPanel::OnCreate() {
 }
 
 void UIMapPanel::CreateCells() {
-    for (int i = 0; i < std::ssize(kPath); ++i) {
+    for (int i = 0; i < kCellCount; ++i) {
         m_LevelList.push_back(i == 0 ? m_LevelItem : Copy(m_Grid->GetNode(), *m_LevelItem));
         m_LevelList.back()->SetIndex(i);
     }
@@ -147,7 +154,7 @@ void UIMapPanel::UpdateDetailParent(Card* card) {
     m_Detail->SetParent(card ? card->GetNode() : GetNode());
     if (!card) return;
     m_Detail->SetPosition(kDetailPosition);
-    for (size_t i = 0; i < m_LevelList.size(); ++i) m_LevelList[i]->SetData(card->Group().MinLevel + kPath[i]);
+    for (int i = 0; i < kCellCount; ++i) m_LevelList[i]->SetData(LevelOfCell(card->Group(), i));
     m_Detail->SetActive(true);
 }
 

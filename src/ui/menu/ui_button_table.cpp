@@ -18,9 +18,6 @@ void UIButtonTable::Read(Fields& fields) {
     fields.Require("m_Efft", m_Efft);
     fields.Named(Reference::Sprite, "m_Select", m_Select);
     fields.Named(Reference::Sprite, "m_UnSelect", m_UnSelect);
-    fields("mSelectColor", mSelectColor);
-    fields("mSelectNameColor", mSelectNameColor);
-    fields("mUnSelectColor", mUnSelectColor);
 }
 
 void UIButtonTable::OnCreate() {
@@ -34,9 +31,8 @@ void UIButtonTable::SetData(int index, Callback<int> onClick) {
 }
 
 void UIButtonTable::SetSelect(bool selected) {
+    m_ButtonName->GetNode().SetActive(true);
     m_Button->SetSprite(selected ? m_Select : m_UnSelect);
-    m_Button->SetColor(selected ? mSelectColor : mUnSelectColor);
-    m_ButtonName->SetColor(selected ? mSelectNameColor : mUnSelectColor);
     m_Efft->SetActive(selected);
 
     Node& button = m_Button->GetNode();

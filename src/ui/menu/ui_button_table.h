@@ -24,9 +24,6 @@ private:
     Node* m_Efft = nullptr;
     std::string m_Select;
     std::string m_UnSelect;
-    Color mSelectColor;
-    Color mSelectNameColor;
-    Color mUnSelectColor;
     int m_Index = 0;
     Callback<int> m_ClickCallBack;
 };

@@ -34,7 +34,7 @@ void UILogo::Update() {
     if (wasHeld && mTimeDif >= mDelay) Log::Info("The logo's hold has ended");
     if (!mCanHide || mTimeDif < mDelay) return;
     mCanHide = false;
-    Tween::Alpha(*mLogo, 0, mHideDelay, {.ease = Ease::InOut, .done = {this, &UILogo::ReailHide}});
+    Tween::Alpha(*mLogo, 0, mHideDelay, {.done = {this, &UILogo::ReailHide}});
     NetworkManager::Instance().BeginLogin();
 }
 

@@ -22,11 +22,23 @@ constexpr int kHomePage = static_cast<int>(ePanelType::Main);
 constexpr float kSlideSeconds = 0.2f;
 
 /// In the order of loading.
-constexpr std::pair<ePanelType, const char*> kPages[] = {
-    {ePanelType::Main, "UI/UIPrefab/UIHomePanel"},   {ePanelType::shop, "UI/UIPrefab/UIShopPanel"},
-    {ePanelType::Balls, "UI/UIPrefab/UIBallsPanel"}, {ePanelType::Map, "UI/UIPrefab/UIMapPanel"},
-    {ePanelType::Achi, "UI/UIPrefab/UIAchiPanel"},
-};
+constexpr const char* kPageTemplates[] = {"UI/UIPrefab/UIHomePanel", "UI/UIPrefab/UIShopPanel",
+                                          "UI/UIPrefab/UIBallsPanel", "UI/UIPrefab/UIMapPanel",
+                                          "UI/UIPrefab/UIAchiPanel"};
+/// In the order of the pages.
+constexpr std::string_view kPageNames[] = {"UIShopPanel", "UIBallsPanel", "UIHomePanel", "UIMapPanel", "UIAchiPanel"};
+
+/// A page is known by the name of its object; one of another name takes the first slot.
+int SlotOf(const Node& page) {
+    const auto* found = std::ranges::find(kPageNames, page.Name());
+    return found == std::end(kPageNames) ? 0 : static_cast<int>(found - std::begin(kPageNames));
+}
+
+/// The page that the main menu is opened with, as an `ePanelType` or its number; none is the home page.
+int PageAsked(const ePanelType* page, const int* index) {
+    if (page) return static_cast<int>(*page);
+    return index && *index >= 0 && *index < std::ssize(kPageNames) ? *index : kHomePage;
+}
 
 bool CanBeClaimed(const Record_Achi& achievement) {
     return AchiProgress::Of(achievement).canClaim;
@@ -56,23 +68,26 @@ void UIMainPanel::OnCreate() {
 }
 
 void UIMainPanel::OnStart() {
-    for (const auto& [type, path] : kPages) {
-        LoadAssetAsy<Template>(path, {this, [this, index = static_cast<int>(type)](const AssetPtr<Template>& page) {
-                                          if (page) AddPage(index, *page);
+    for (const char* path : kPageTemplates) {
+        LoadAssetAsy<Template>(path, {this, [this](const AssetPtr<Template>& page) {
+                                          if (page) AddPage(*page);
                                       }});
     }
 }
 
-void UIMainPanel::AddPage(int index, const Template& page) {
-    Node* node = page.Instantiate(*m_PointList[index]);
-    m_ViewList[index] = node ? node->Get<UIViewSon>() : nullptr;
+void UIMainPanel::AddPage(const Template& page) {
+    Node* node = page.Instantiate(*m_DragObj);
+    if (!node) return;
+    const int index = SlotOf(*node);
+    node->SetParent(*m_PointList[index]);
+    node->ResetLocal();
+    m_ViewList[index] = node->Get<UIViewSon>();
     if (m_ViewList[index]) m_ViewList[index]->Refresh();
 }
 
 void UIMainPanel::Show() {
     UIView::Show();
-    const auto* page = Param<ePanelType>();
-    SelectTable(page ? static_cast<int>(*page) : kHomePage);
+    SelectTable(PageAsked(Param<ePanelType>(), Param<int>()));
     CheckBallRedPoint();
     CheckAchiRedPoint();
     StatisticsOfClicks& clicks = StatisticsOfClicks::Instance();
@@ -98,7 +113,7 @@ void UIMainPanel::PlaceAnchors() {
 
 void UIMainPanel::SlideToShownPage() {
     if (m_ShowIndex < 0) return;  // no page shown yet: the first Show places the strip
-    Tween::Position(*m_DragObj, -m_PointList[m_ShowIndex]->Position(), kSlideSeconds);
+    Tween::Position(*m_DragObj, -m_PointList[m_ShowIndex]->Position(), kSlideSeconds, {.snap = true});
 }
 
 void UIMainPanel::SelectTable(int index) {

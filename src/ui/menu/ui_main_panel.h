@@ -26,7 +26,7 @@ private:
     void OnStart() override;
     void Update() override;
 
-    void AddPage(int index, const Template& page);
+    void AddPage(const Template& page);
     void PlaceAnchors();
     void SlideToShownPage();
     void SelectTable(int index);
