@@ -125,7 +125,8 @@ TEST_F(PlaythroughTest, TheOfferDeclinedShowsTheLossAndStoresNothing) {
 
     Tap("CloseButton");
     EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("Result_Lost")));
-    EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("Result_Score"))) << "the well stays, unwritten";
+    EXPECT_THAT(Driver::Labels(), testing::IsSupersetOf({CommonTools::FormatLan("Result_Score"), std::string("–")}))
+        << "the score well stays, unwritten";
     EXPECT_FALSE(CanTap("ContinueButton"));
     EXPECT_THAT(StarsByLevel(), ElementsAre(3));
     EXPECT_EQ(GlobalData::Coins(), 1000);
