@@ -89,6 +89,17 @@ TEST_F(PlaythroughTest, ANewPlayerIsTaughtWinsAndFindsTheStarsAfterARestart) {
     EXPECT_THAT(Driver::Views(), ElementsAre("UIBattlePanel"));
 }
 
+TEST_F(PlaythroughTest, TheTakeBackButtonIsLeftAsItIsUntilTheFirstRoundBegins) {
+    LaunchToHome();
+    mDriver->Pass(1);
+    Tap("PlayButton");
+    mDriver->Tap("StartButton");
+    EXPECT_EQ(Battle().state, "StartState");
+    EXPECT_TRUE(CanTap(PropId::Rollback));
+    mDriver->RunUntil([] { return Battle().state == "AimState"; }, 1, "the first round");
+    EXPECT_FALSE(CanTap(PropId::Rollback)) << "nothing to take back yet";
+}
+
 TEST_F(PlaythroughTest, TheOfferBoughtAtOnceClearsThreeRowsAndPlayGoesOn) {
     LoseLevelTwo(1000);
     Tap("BuyButton");
