@@ -89,6 +89,17 @@ TEST_F(PlaythroughTest, ANewPlayerIsTaughtWinsAndFindsTheStarsAfterARestart) {
     EXPECT_THAT(Driver::Views(), ElementsAre("UIBattlePanel"));
 }
 
+TEST_F(PlaythroughTest, TheTakeBackButtonIsLeftAsItIsUntilTheFirstRoundBegins) {
+    LaunchToHome();
+    mDriver->Pass(1);
+    Tap("PlayButton");
+    mDriver->Tap("StartButton");
+    EXPECT_EQ(Battle().state, "StartState");
+    EXPECT_TRUE(CanTap(PropId::Rollback));
+    mDriver->RunUntil([] { return Battle().state == "AimState"; }, 1, "the first round");
+    EXPECT_FALSE(CanTap(PropId::Rollback)) << "nothing to take back yet";
+}
+
 TEST_F(PlaythroughTest, TheOfferBoughtAtOnceClearsThreeRowsAndPlayGoesOn) {
     LoseLevelTwo(1000);
     Tap("BuyButton");
@@ -125,6 +136,8 @@ TEST_F(PlaythroughTest, TheOfferDeclinedShowsTheLossAndStoresNothing) {
 
     Tap("CloseButton");
     EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("Result_Lost")));
+    EXPECT_THAT(Driver::Labels(), testing::IsSupersetOf({CommonTools::FormatLan("Result_Score"), std::string("–")}))
+        << "the score well stays, unwritten";
     EXPECT_FALSE(CanTap("ContinueButton"));
     EXPECT_THAT(StarsByLevel(), ElementsAre(3));
     EXPECT_EQ(GlobalData::Coins(), 1000);
@@ -178,13 +191,20 @@ TEST_F(PlaythroughTest, TheHelpReachesEveryEntryOnItsTwoPages) {
     StartLevelTwo({"99"});
     Tap("PauseButton");
     Tap("HelpButton");
+    // Where the first entry stands; at the start of either page, at the top of the list.
+    const auto firstEntry = [] { return UIManager::UIRoot()->FindDescendant("Entry")->WorldPosition().y; };
+    const float start = firstEntry();
+    // A page opens where the list was left, so each is swept both ways.
     for (const int page : {1, 2}) {
+        EXPECT_EQ(firstEntry() == start, page == 1) << "page two opens where page one was left";
         std::set<std::string> seen;
-        for (int swipe = 0; swipe < 4; ++swipe) {
-            for (std::string& label : Driver::Labels()) seen.insert(std::move(label));
-            mDriver->Down({540, 1400});
-            for (const float y : {1000, 600, 600, 600}) mDriver->Move({540, y});
-            mDriver->Up({540, 600});
+        for (const auto& [from, to] : {std::pair(600.f, 1400.f), std::pair(1400.f, 600.f)}) {
+            for (int swipe = 0; swipe < 4; ++swipe) {
+                for (std::string& label : Driver::Labels()) seen.insert(std::move(label));
+                mDriver->Down({540, from});
+                for (const float y : {(from + to) / 2, to, to, to}) mDriver->Move({540, y});
+                mDriver->Up({540, to});
+            }
         }
         for (const Record_Des& row : TableManager::GetTable<Table_Des>()->m_DataList) {
             EXPECT_EQ(seen.contains(CommonTools::FormatLan(row.Info)), row.Type == page) << row.Info;

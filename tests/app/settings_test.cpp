@@ -138,6 +138,7 @@ protected:
 
 TEST_F(GiftCodeTest, TakesFiveQuickTapsAcrossOpeningsAndTheOnlineAccount) {
     OpenSettings();
+    EXPECT_THAT(Driver::Labels(), Contains("UserId: ")) << "no id offline";
     TapTitle(4);
     mDriver->Seconds(6);
     TapTitle(4);
@@ -165,10 +166,11 @@ TEST_F(GiftCodeTest, PaysEveryRewardOnce) {
     const int coins = GlobalData::Coins();
     EnterCode("PLENTY");
     TapAndAwait("AchieveBtn");
-    EXPECT_THAT(Driver::Labels(), Contains("x512"));
+    EXPECT_THAT(Driver::Labels(), IsSupersetOf({"x512", "x"})) << "the unknown prop shows its x alone";
     Tap("GetGiftBtn");
 
-    EnterCode("PLENTY");
+    // The part keeps what was typed into it.
+    TapTitle(5);
     TapAndAwait("AchieveBtn");
     EXPECT_THAT(Driver::Labels(), Contains(FormatLan("UI_Gift_Text3")));
     mDriver->Tap("input");

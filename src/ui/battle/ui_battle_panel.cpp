@@ -117,7 +117,6 @@ bool UIBattlePanel::StartLevel(int level) {
     DrawScore(0, 0);
     ResetStarPos();
     UpdateProp();
-    for (UIBattlePropItem* button : m_PropList) button->Recover();
     SoundManager::Play(kStartSound);
     return true;
 }

@@ -2,7 +2,6 @@
 #include "data/tables/table_manager.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/layout.h"
-#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprite.h"
 #include "ui/core/ui_view.h"
 #include "ui/core/ui_view_son.h"
@@ -51,7 +50,6 @@ public:
         fields.Require("m_PagePromit", m_PagePromit);
         fields.Require("m_PageNum", m_PageNum);
         fields.Require("m_Grid", m_Grid);
-        fields.Require("mList", mList);
     }
 
     void Show() override {
@@ -85,7 +83,6 @@ private:
         }
         for (size_t i = 0; i < m_ItemList.size(); ++i) m_ItemList[i]->GetNode().SetActive(i < count);
         m_Grid->Reposition();
-        mList->ScrollToStart();
     }
 
     Node* m_CloseButton = nullptr;
@@ -95,7 +92,6 @@ private:
     Label* m_PagePromit = nullptr;
     Label* m_PageNum = nullptr;
     TableLayout* m_Grid = nullptr;
-    ScrollView* mList = nullptr;
     std::vector<UIDescriptionItem*> m_ItemList;
 };
 VORN_COMPONENT(UIDescriptionPanel);

@@ -8,7 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/storage/prefs.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/layout.h"
 #include "gameplay/game_core.h"
 #include "gameplay/game_scene.h"
 #include "gameplay/sound/sound_manager.h"
@@ -42,7 +41,6 @@ void UIPlayResultPanel::Read(Fields& fields) {
     fields.Require("m_HomeButton", m_HomeButton);
     fields.Require("m_Level", m_Level);
     fields.Require("m_Score", m_Score);
-    fields.Require("mFigures", mFigures);
     fields.Require("m_Stars", m_Stars);
     fields.Require("m_Succes", m_Succes);
     fields.Require("m_Fail", m_Fail);
@@ -78,8 +76,6 @@ void UIPlayResultPanel::Draw() {
 
     m_Level->SetText(std::to_string(mResultData.currentLevel));
     if (won) m_Score->SetText(std::to_string(mResultData.score));
-    m_Score->GetNode().Parent()->SetActive(won);
-    mFigures->Reposition();
 
     const bool goesOn = won && IsNewestLevel();
     m_ContinueButton->SetActive(goesOn);

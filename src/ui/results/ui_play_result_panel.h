@@ -9,7 +9,6 @@
 namespace vorn {
 
 class Label;
-class Layout;
 
 /// A won or lost level with its stars and score, and the ways on from there.
 class UIPlayResultPanel : public BattleExitView {
@@ -46,8 +45,6 @@ private:
     Node* m_HomeButton = nullptr;
     Label* m_Level = nullptr;
     Label* m_Score = nullptr;
-    /// Lays out the parents of the two labels.
-    Layout* mFigures = nullptr;
     std::array<Node*, 3> m_Stars{};
     Node* m_Succes = nullptr;
     Node* m_Fail = nullptr;

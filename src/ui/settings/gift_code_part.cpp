@@ -70,12 +70,6 @@ void GiftCodePart::OnCreate() {
     AddInputEvent(GiftCodeInpit->GetNode(), {this, &GiftCodePart::GiftInputSelect});
 }
 
-void GiftCodePart::OnEnable() {
-    GiftCodeInpit->SetValue("");
-    GiftCodeInpit->GetLabel().SetFontSize(kPlaceholderFontSize);
-    GiftCodeStatusLable->SetText("");
-}
-
 void GiftCodePart::ClickTitle() {
     if (++*BtnClickCount < kTapsToReveal) {
         vorn::CallAfter(*sTapTimers, kSecondsToTap, [] {

@@ -22,7 +22,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override;
     void ClickTitle();
     void GiftInputSelect(Node& input, bool selected);
     void Send();

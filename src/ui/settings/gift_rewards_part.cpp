@@ -18,14 +18,13 @@ void UISetGiftItem::Read(Fields& fields) {
 
 void UISetGiftItem::SetGiftData(const std::string& propId, int count) {
     const Record_Prop* row = TableManager::GetProp(propId);
-    if (!row) return hideAllobj();
-
-    const std::string_view large = propId == PropId::ADFree      ? "shop_icon_ad"
+    const std::string_view large = !row                          ? ""
+                                   : propId == PropId::ADFree    ? "shop_icon_ad"
                                    : propId == PropId::GoldenAim ? "shop_icon_aim"
                                                                  : "";
-    m_Icon1->SetSprite(large.empty() ? row->Icon : "");
+    m_Icon1->SetSprite(row && large.empty() ? row->Icon : "");
     m_Icon2->SetSprite(large);
-    m_Num->SetText("x" + std::to_string(count));
+    m_Num->SetText(row ? "x" + std::to_string(count) : "x");
     GetNode().SetActive(true);
 }
 

@@ -13,7 +13,7 @@ class Sprite;
 /// The slot of one reward of a gift code.
 class UISetGiftItem : public UIViewSon {
 public:
-    /// A prop that the table lacks leaves the slot hidden.
+    /// A prop that the table lacks shows no picture and no count, only the "x".
     void SetGiftData(const std::string& propId, int count);
     void hideAllobj() { GetNode().SetActive(false); }
 

@@ -91,7 +91,6 @@ void UISetPanel::Show() {
     UIView::Show();
     const GlobalData& player = GlobalData::Instance();
     mUserId->SetText("UserId: " + player.UserId);
-    mUserId->GetNode().SetActive(!player.UserId.empty());
     mUserName->SetText(player.UserName);
     mVer->SetText("Ver " + PomviNativeUtil::Instance().getVersionName());
     SDKManager::Instance().HideBannerAd();

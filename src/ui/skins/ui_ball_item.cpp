@@ -28,9 +28,7 @@ void UIBallItem::Read(Fields& fields) {
 }
 
 void UIBallItem::OnCreate() {
-    PointerListener& listener = PointerListener::Of(m_Ball->GetNode());
-    listener.onPress.Add({this, &UIBallItem::OnPress});
-    listener.onClick.Add({this, &UIBallItem::OnClick});
+    PointerListener::Of(m_Ball->GetNode()).onPress.Add({this, &UIBallItem::OnPress});
 }
 
 void UIBallItem::SetData(const Record_Ball* row, Callback<const std::string&> callback, bool isNew) {
@@ -67,13 +65,13 @@ Routine UIBallItem::Unveil() {
 }
 
 void UIBallItem::OnPress(Node& skin, bool down) {
-    m_Ani->Play(down ? "Ani_pifu_Big" : "Ani_pifu_Smail");
-    if (!down) return;
-    m_PressPos = skin.WorldPosition();
-    SoundManager::Play(SoundManager::kClick);
-}
-
-void UIBallItem::OnClick(Node& skin) {
+    if (down) {
+        m_PressPos = skin.WorldPosition();
+        m_Ani->Play("Ani_pifu_Big");
+        return SoundManager::Play(SoundManager::kClick);
+    }
+    // Wherever the finger is lifted, the skin is chosen unless its page moved under it.
+    m_Ani->Play("Ani_pifu_Smail");
     if (ball && glm::distance(skin.WorldPosition(), m_PressPos) < kDragDistance) CallBack(ball->ID);
 }
 

@@ -22,7 +22,6 @@ private:
     void ShowInUse(bool inUse);
     Routine Unveil();
     void OnPress(Node& skin, bool down);
-    void OnClick(Node& skin);
 
     Sprite* m_Ball = nullptr;
     Node* m_Use = nullptr;

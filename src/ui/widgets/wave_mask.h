@@ -36,8 +36,6 @@ public:
     float DownOffset = 0;
 
 private:
-    void OnCreate() override { SetSlide(mSlide); }
-
     float mSlide = 0;
     float bubble_freq = 8;
     float bubble_freq_rate = 0.03f;
