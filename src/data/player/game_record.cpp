@@ -149,9 +149,8 @@ void ReadOwned(GameRecord& record, Salvage& salvage) {
     });
     salvage.KeepFirstOfEach(record.buyData, "shop entry", &BuyItem::itemId);
 
-    salvage.List("ballData", "balls", record.ballData, [](const Field& entry, size_t, std::string& ball) {
-        return entry.IsString() && Salvage::Text(entry, ball);
-    });
+    salvage.List("ballData", "balls", record.ballData,
+                 [](const Field& entry, size_t, std::string& ball) { return Salvage::Text(entry, ball); });
     salvage.KeepFirstOfEach(record.ballData, "ball", std::identity());
 
     salvage.List("achiData", "achievements", record.achiData, [&](const Field& entry, size_t, AchiItem& achi) {
