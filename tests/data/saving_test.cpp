@@ -10,7 +10,6 @@
 namespace vorn {
 namespace {
 
-using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -111,7 +110,8 @@ TEST_F(SavingTest, TextThatIsNoRecordGivesANewOne) {
         Prefs::Instance().SetString("vorn_Record", text);
         GlobalData::LoadData();
         EXPECT_TRUE(GlobalData::_GameRecord() == GlobalData::CreatNewRecord()) << text;
-        EXPECT_THAT(Notices::Instance().Take(), Optional(HasSubstr("a new game begins"))) << text;
+        EXPECT_THAT(Notices::Instance().Take(), Optional(testing::Field(&Notice::text, HasSubstr("a new game begins"))))
+            << text;
     }
 }
 
@@ -171,14 +171,17 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
         {R"({"coin":7,"StarAwardStep":null})", {.coin = 7}, "the star reward step (null, now 1)"},
         {R"({"coin":-1,"BrickNum":-1,"UsePropNum":-1,"StarAwardStep":4})",
          {.StarAwardStep = 4},
-         "the coins (-1, now 0); the bricks destroyed (-1, now 0); and 1 more."},
+         "the coins (-1, now 0); the bricks destroyed (-1, now 0); and 1 more"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& [text, expected, named] = cases[i];
         Prefs::Instance().SetString("vorn_Record", text);
         GlobalData::LoadData();
         EXPECT_TRUE(GlobalData::_GameRecord() == expected) << text << "\n" << GlobalData::_GameRecord().ToJson();
-        EXPECT_THAT(Notices::Instance().Take(), Optional(AllOf(HasSubstr("set right: "), HasSubstr(named)))) << text;
+        const std::optional<Notice> notice = Notices::Instance().Take();
+        ASSERT_TRUE(notice) << text;
+        EXPECT_THAT(notice->text, HasSubstr("set right: {0}")) << text;
+        EXPECT_THAT(notice->arguments, ElementsAre(HasSubstr(named))) << text;
         const std::string first(std::string_view(named).substr(0, std::string_view(named).find(';')));
         EXPECT_THAT(Log::Errors(), Contains(HasSubstr(first))) << text;
         EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i + 1)), text);

@@ -40,8 +40,8 @@ void TellRepaired(const Repairs& repairs, const std::string& copy) {
     const size_t named = std::min(repairs.size(), kRepairsNamed);
     std::string list = fmt::format("{}", fmt::join(repairs.begin(), repairs.begin() + named, "; "));
     if (named < repairs.size()) list += fmt::format("; and {} more", repairs.size() - named);
-    Notices::Instance().Post(
-        fmt::format("Part of your saved progress was damaged and has been set right: {}. A copy was kept.", list));
+    Notices::Instance().Post("Part of your saved progress was damaged and has been set right: {0}. A copy was kept.",
+                             {list});
 }
 
 /// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right.
