@@ -12,7 +12,7 @@ constexpr char kMainKey[] = "activityData";
 
 void Activity::Init() {
     GlobalData::Instance().subject.Register(mObserver);
-    DataChange();
+    Reload();
 }
 
 int64_t Activity::RemainTime() const {

@@ -19,7 +19,7 @@ public:
     /// Closes it.
     virtual void Fin() { mIsOpen = false; }
     /// The server's entries or the player's user data have arrived.
-    virtual void DataChange() = 0;
+    virtual void DataChange() { Reload(); }
     /// About once a second.
     virtual void UpdateTime() = 0;
     virtual void LogicFrame() {}
@@ -32,6 +32,9 @@ public:
     Callback<std::string_view> OnActivityClose;
 
 protected:
+    /// Takes the server's entries and the user data anew, and chooses whether it is open and with which step.
+    virtual void Reload() = 0;
+
     /// The server's user data under "activityData". An empty value counts as absent.
     static std::optional<std::string> UserValue(std::string_view key);
     static void SetUserValue(std::string key, std::string value);

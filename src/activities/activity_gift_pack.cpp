@@ -39,7 +39,7 @@ Activity_GiftPack::Activity_GiftPack() {
     mObserver.BindEvt(DataEvt::GiftState, {this, &Activity_GiftPack::OnGiftObtained});
 }
 
-void Activity_GiftPack::DataChange() {
+void Activity_GiftPack::Reload() {
     mSchedule.Read(kId);
     AnalysisData();
 }

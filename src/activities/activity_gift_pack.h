@@ -26,7 +26,6 @@ public:
     Activity_GiftPack();
 
     std::string_view ActivityId() const override { return kId; }
-    void DataChange() override;
     void UpdateTime() override { GiftTimeChange(); }
 
     /// The id of the pack that is on offer, or comes next.
@@ -42,6 +41,7 @@ private:
         int64_t end = 0;
     };
 
+    void Reload() override;
     void AnalysisData();
     void OpenFirstOffer();
     void OnGiftObtained();

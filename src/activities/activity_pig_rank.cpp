@@ -44,9 +44,13 @@ void Activity_PigRank::Fin() {
     ActivityPorts::Instance().queueCoinBank(false);
 }
 
-void Activity_PigRank::DataChange() {
+void Activity_PigRank::Reload() {
     mSchedule.Read(kId);
     AnalysisData();
+}
+
+void Activity_PigRank::DataChange() {
+    Reload();
     ActivityPorts::Instance().queueCoinBank(mIsOpen && !IsQuiet());
 }
 

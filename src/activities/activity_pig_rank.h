@@ -58,6 +58,7 @@ public:
     static void Save(const std::string& step, int coins);
 
 private:
+    void Reload() override;
     void AnalysisData();
     void ClearData();
     void OnLevelFirstPass(const EvtArgs& args);

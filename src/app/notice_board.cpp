@@ -1,5 +1,6 @@
 #include "app/notice_board.h"
 
+#include "data/rules/common_tools.h"
 #include "engine/core/notice.h"
 #include "engine/render/canvas.h"
 #include "engine/scene/scene.h"
@@ -32,9 +33,9 @@ public:
 };
 VORN_COMPONENT(PlainBox);
 
-void ShowTranslated(Label& label, const std::string& english) {
-    label.SetText(english);
-    label.languagetext(english);
+/// In the current language, or in English until the translations are there.
+void ShowTranslated(Label& label, const Notice& notice) {
+    label.SetText(CommonTools::FormatLan(notice.text, notice.arguments));
 }
 
 }  // namespace
@@ -57,14 +58,14 @@ void NoticeBoard::OnCreate() {
 
 void NoticeBoard::Update() {
     if (!mNotice->IsActive()) {
-        const std::optional<std::string> notice = Notices::Instance().Take();
+        std::optional<Notice> notice = Notices::Instance().Take();
         if (!notice) return;
-        mEnglish = *notice;
+        mShown = std::move(*notice);
         mNotice->SetActive(true);
     }
     // Every frame, because a notice from start-up comes before the translations do.
-    ShowTranslated(*mText, mEnglish);
-    ShowTranslated(*mOk, "OK");
+    ShowTranslated(*mText, mShown);
+    ShowTranslated(*mOk, {"OK"});
 }
 
 }  // namespace vorn

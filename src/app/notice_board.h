@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/notice.h"
 #include "engine/scene/component.h"
 
 namespace vorn {
@@ -20,7 +21,7 @@ private:
     Node* mNotice = nullptr;
     Label* mText = nullptr;
     Label* mOk = nullptr;
-    std::string mEnglish;
+    Notice mShown;
 };
 
 }  // namespace vorn

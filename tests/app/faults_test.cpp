@@ -6,6 +6,7 @@
 #include "app/monkey.h"
 #include "data/player/global_data.h"
 #include "engine/core/device.h"
+#include "engine/storage/prefs.h"
 #include "support/full_disk.h"
 
 namespace vorn {
@@ -117,6 +118,22 @@ TEST_F(Faults, OnAFullDiskThePlayerIsToldAndTheLastSavedProgressIsKept) {
         Quit();
     }
     EXPECT_EQ(RecordAfterwards(), mBefore);
+}
+
+TEST_F(Faults, ACountOutOfRangeInTheStoredRecordIsSetRightAndTheRestIsKept) {
+    LaunchToHome();
+    GameRecord damaged = GlobalData::_GameRecord();
+    damaged.coin = -5;
+    Prefs::Instance().SetString("vorn_Record", damaged.ToJson());
+    mDriver->Frames(1);
+    Quit();
+
+    Launch();
+    EXPECT_TRUE(ShownWhileRunning(300, "set right: the coins (-5, now 0)"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the coins (-5, now 0)")));
+    damaged.coin = 0;
+    EXPECT_TRUE(GlobalData::_GameRecord() == damaged);
+    EXPECT_EQ(GlobalData::CurrentLevel(), 13);
 }
 
 /// Permissions do not bind root, who runs the tests in CI. Without these powers, root is held to them like any owner.

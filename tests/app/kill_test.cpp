@@ -149,7 +149,7 @@ protected:
     std::string StoredRecord() const {
         const Engine engine;
         Prefs::Instance().Open(mProfile.Path());
-        EXPECT_EQ(Notices::Instance().Take(), std::nullopt);
+        EXPECT_FALSE(Notices::Instance().Take());
         return Prefs::Instance().GetString(kRecordKey);
     }
 

@@ -1,4 +1,5 @@
 #include "data_test.h"
+#include "engine/core/notice.h"
 #include "support/mutator.h"
 #include "support/temp_folder.h"
 
@@ -14,7 +15,7 @@ void ExpectNothingNegative(const GameRecord& record, const std::string& text) {
     for (const int stars : record.starData) EXPECT_TRUE(stars >= 0 && stars <= 3) << text;
 }
 
-TEST_F(MutatedSaves, ARecordIsLoadedWholeOrKeptAsideForANewOne) {
+TEST_F(MutatedSaves, ARecordIsSetRightOrKeptAsideForANewOne) {
     GlobalData::UpdateLevel(1, 3, 900);
     GlobalData::UpdateLevel(2, 1, 100);
     GlobalData::AddCoin(250, false);
@@ -24,18 +25,25 @@ TEST_F(MutatedSaves, ARecordIsLoadedWholeOrKeptAsideForANewOne) {
 
     Mutator mutator;
     int refused = 0;
+    int repaired = 0;
     for (int mutation = 0; mutation < Mutator::Count(300); ++mutation) {
         const std::string text = mutator.Mutate(seeds);
         Prefs::Instance().SetString("vorn_Record", text);
         GlobalData::LoadData();
         const GameRecord& loaded = GlobalData::_GameRecord();
         ExpectNothingNegative(loaded, text);
+        EXPECT_EQ(loaded.starData.size(), loaded.scoreData.size()) << text;
         if (loaded == GlobalData::CreatNewRecord()) ++refused;
-        // What was loaded saves and loads again as it is.
-        EXPECT_TRUE(GameRecord::FromJson(loaded.ToJson()) == loaded) << text;
+        if (Notices::Instance().Take() && loaded != GlobalData::CreatNewRecord()) ++repaired;
+        // What was loaded saves and loads again as it is, with nothing left to set right.
+        Repairs again;
+        EXPECT_TRUE(GameRecord::FromJson(loaded.ToJson(), &again) == loaded) << text;
+        EXPECT_THAT(again, testing::IsEmpty()) << text;
     }
     RecordProperty("refused", refused);
+    RecordProperty("repaired", repaired);
     EXPECT_GT(refused, 0);
+    EXPECT_GT(repaired, 0);
 }
 
 TEST_F(MutatedSaves, MutatedSettingsAreRefusedByName) {

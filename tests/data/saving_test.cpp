@@ -1,4 +1,5 @@
 #include <csignal>
+#include <limits>
 
 #include "data_test.h"
 #include "engine/core/notice.h"
@@ -9,8 +10,10 @@
 namespace vorn {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Optional;
 using SavingTest = DataTest;
 
 /// One run of the game's data on a profile folder.
@@ -87,24 +90,102 @@ TEST_F(SavingTest, EveryDamagedRecordIsKeptOnceUnderAKeyOfItsOwn) {
         R"({"coin":5,"starDa)",
         R"({"coin":"many"})",
         R"({"starData":[1,2],"scoreData":[1]})",
-        R"({"starData":[4],"scoreData":[1]})",
         R"({"ballData":["2001","2001"]})",
-        R"({"coin":-5})",
-        R"({"propData":[{"propId":"1003","ownNum":-1}]})",
-        R"({"propData":[{"propId":"1003"},{"propId":"1003"}]})",
         "[]",
     };
     for (const std::string& text : damaged) {
         Prefs::Instance().SetString("vorn_Record", text);
         GlobalData::LoadData();
         GlobalData::LoadData();
-        EXPECT_TRUE(GlobalData::_GameRecord() == GlobalData::CreatNewRecord()) << text;
+        EXPECT_TRUE(Notices::Instance().Take()) << text;
     }
     for (size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i + 1)), damaged[i]);
     }
-    EXPECT_THAT(Log::Errors().back(), HasSubstr("vorn_Record_damaged_9"));
-    EXPECT_TRUE(Notices::Instance().Take());
+    EXPECT_THAT(Log::Errors().back(), HasSubstr("vorn_Record_damaged_5"));
+}
+
+TEST_F(SavingTest, TextThatIsNoRecordGivesANewOne) {
+    for (const char* text : {R"({"coin":5,"starDa)", "[]", "7", R"("coin")"}) {
+        Prefs::Instance().SetString("vorn_Record", text);
+        GlobalData::LoadData();
+        EXPECT_TRUE(GlobalData::_GameRecord() == GlobalData::CreatNewRecord()) << text;
+        EXPECT_THAT(Notices::Instance().Take(), Optional(testing::Field(&Notice::text, HasSubstr("a new game begins"))))
+            << text;
+    }
+}
+
+/// One stored value that cannot stand, among good ones that must all be kept.
+struct OneBadValue {
+    const char* text;
+    GameRecord expected;
+    const char* named;
+};
+
+TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
+    const std::vector<PropItem> props = {{"1003", 4}, {"1005", 1}};
+    const std::vector<OneBadValue> cases = {
+        {R"({"coin":-5,"starData":[3,2],"scoreData":[900,400],"ballData":["2001","2004"]})",
+         {.starData = {3, 2}, .scoreData = {900, 400}, .ballData = {"2001", "2004"}},
+         "the coins (-5, now 0)"},
+        {R"({"coin":"many","starData":[3],"scoreData":[900],"BrickNum":40})",
+         {.starData = {3}, .scoreData = {900}, .BrickNum = 40},
+         R"(the coins ("many", now 0))"},
+        {R"({"coin":7,"starData":[3,5,-1],"scoreData":[900,400,20]})",
+         {.coin = 7, .starData = {3, 3, 0}, .scoreData = {900, 400, 20}},
+         "the stars of level 2 (5, now 3)"},
+        {R"({"coin":7,"starData":[3,"2"],"scoreData":[900,400]})",
+         {.coin = 7, .starData = {3, 0}, .scoreData = {900, 400}},
+         R"(the stars of level 2 ("2", now 0))"},
+        {R"({"coin":7,"starData":[3,2,1],"scoreData":[900]})",
+         {.coin = 7, .starData = {3, 2, 1}, .scoreData = {900, 0, 0}},
+         "the scores of levels 2 to 3 (missing, now 0)"},
+        {R"({"coin":7,"starData":[3],"scoreData":[900,400]})",
+         {.coin = 7, .starData = {3}, .scoreData = {900}},
+         "the score of level 2 (no stars, dropped)"},
+        {R"({"coin":7,"starData":{"1":3},"scoreData":[]})", {.coin = 7}, "the list of stars ({\"1\":3}, now empty)"},
+        {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":1},{"propId":"1003","ownNum":9}]})",
+         {.propData = props},
+         "a second entry of prop 1003 (dropped)"},
+        {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":-2}]})",
+         {.propData = {{"1003", 4}, {"1005", 0}}},
+         "the count of prop 1005 (-2, now 0)"},
+        {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":1005,"ownNum":1}]})",
+         {.propData = {{"1003", 4}}},
+         "entry 2 of the props"},
+        {R"({"buyData":[{"itemId":"3","buyTimes":2,"lastBuyTime":0},{"itemId":"3","buyTimes":1}],"coin":7})",
+         {.coin = 7, .buyData = {{"3", 2, 0}}},
+         "a second entry of shop entry 3 (dropped)"},
+        {R"({"ballData":["2001","2004","2001"],"coin":7})",
+         {.coin = 7, .ballData = {"2001", "2004"}},
+         "a second entry of ball 2001 (dropped)"},
+        {R"({"ballData":["2001",2004],"coin":7})",
+         {.coin = 7, .ballData = {"2001"}},
+         "entry 2 of the balls (2004, dropped)"},
+        {R"({"achiData":[{"achiId":"101","step":"2"}],"coin":7})",
+         {.coin = 7, .achiData = {{"101", 0}}},
+         R"(the step of achievement 101 ("2", now 0))"},
+        {R"({"coin":7,"UsePropNum":99999999999,"BallShootNum":12})",
+         {.coin = 7, .UsePropNum = std::numeric_limits<int>::max(), .BallShootNum = 12},
+         "the props used (99999999999, now 2147483647)"},
+        {R"({"coin":7,"StarAwardStep":null})", {.coin = 7}, "the star reward step (null, now 1)"},
+        {R"({"coin":-1,"BrickNum":-1,"UsePropNum":-1,"StarAwardStep":4})",
+         {.StarAwardStep = 4},
+         "the coins (-1, now 0); the bricks destroyed (-1, now 0); and 1 more"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto& [text, expected, named] = cases[i];
+        Prefs::Instance().SetString("vorn_Record", text);
+        GlobalData::LoadData();
+        EXPECT_TRUE(GlobalData::_GameRecord() == expected) << text << "\n" << GlobalData::_GameRecord().ToJson();
+        const std::optional<Notice> notice = Notices::Instance().Take();
+        ASSERT_TRUE(notice) << text;
+        EXPECT_THAT(notice->text, HasSubstr("set right: {0}")) << text;
+        EXPECT_THAT(notice->arguments, ElementsAre(HasSubstr(named))) << text;
+        const std::string first(std::string_view(named).substr(0, std::string_view(named).find(';')));
+        EXPECT_THAT(Log::Errors(), Contains(HasSubstr(first))) << text;
+        EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i + 1)), text);
+    }
 }
 
 TEST_F(SavingTest, SettingsAreReadAtStartAndWrittenAtTheEndOfTheFrame) {

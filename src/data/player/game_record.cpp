@@ -1,7 +1,12 @@
 #include "data/player/game_record.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <set>
+#include <utility>
 
 #include "data/player/player_key.h"
 #include "data/rules/common_tools.h"
@@ -9,37 +14,159 @@
 namespace vorn {
 namespace {
 
-/// A list that is null counts as empty.
-template <class T>
-void ReadList(Fields& fields, std::string_view key, std::vector<T>& list) {
-    if (const auto field = fields.Find(key); field && !field->IsNull()) ReadValue(*field, list);
+constexpr int kMostInt = std::numeric_limits<int>::max();
+constexpr int kLeastInt = std::numeric_limits<int>::min();
+/// Of a bad value, this much is shown.
+constexpr size_t kShownLength = 24;
+
+std::string Shown(const Field& value) {
+    std::string text = value.Value().dump();
+    if (text.size() > kShownLength) text = text.substr(0, kShownLength - 3) + "...";
+    return text;
 }
 
-template <class T, class Id>
-void ReadDistinct(Fields& fields, std::string_view key, std::vector<T>& list, Id idOf) {
-    ReadList(fields, key, list);
-    std::set<std::string_view> seen;
-    for (const T& entry : list) {
-        if (!seen.insert(std::invoke(idOf, entry)).second) fields.Find(key)->At(seen.size()).Fail("is listed twice");
+/// Reads a stored record value by value. What cannot stand is set right, and named in the repairs.
+class Salvage {
+public:
+    Salvage(const Field& root, Repairs& repairs) : mFields(root), mRepairs(repairs) {}
+
+    std::optional<Field> Find(std::string_view key) { return mFields.Find(key); }
+
+    /// A whole number from `least` to `most`. Absent, it stays as it is; of another kind, it takes `fallback`.
+    template <class Int>
+    void Number(const std::optional<Field>& field, const std::string& what, Int& value, int64_t least, int64_t most,
+                Int fallback = {}) {
+        if (!field) return;
+        const Json& json = field->Value();
+        if (!json.is_number_integer()) return SetRight(what, *field, value, fallback);
+        const int64_t read = json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>())
+                                 ? std::numeric_limits<int64_t>::max()
+                                 : json.get<int64_t>();
+        const int64_t kept = std::clamp(read, least, most);
+        if (kept != read) return SetRight(what, *field, value, static_cast<Int>(kept));
+        value = static_cast<Int>(read);
     }
+
+    void Count(std::string_view key, const std::string& what, int& value) {
+        Number(Find(key), what, value, 0, kMostInt);
+    }
+
+    /// False for a value that is there and is no text.
+    static bool Text(const std::optional<Field>& field, std::string& value) {
+        if (!field) return true;
+        if (!field->IsString()) return false;
+        value = field->Value().get<std::string>();
+        return true;
+    }
+
+    /// The list under `key`, each element read by `read(element, index, entry)`, which may refuse it. Null is empty.
+    template <class T, class Read>
+    void List(std::string_view key, std::string_view what, std::vector<T>& list, Read read) {
+        const auto field = Find(key);
+        if (!field || field->IsNull()) return;
+        if (!field->IsArray()) return Note(fmt::format("the list of {} ({}, now empty)", what, Shown(*field)));
+        for (size_t index = 0; index < field->Size(); ++index) {
+            const Field element = field->At(index);
+            T entry{};
+            if (read(element, index, entry)) {
+                list.push_back(std::move(entry));
+            } else {
+                Note(fmt::format("entry {} of the {} ({}, dropped)", index + 1, what, Shown(element)));
+            }
+        }
+    }
+
+    /// Keeps the first entry of each id.
+    template <class T, class Id>
+    void KeepFirstOfEach(std::vector<T>& list, std::string_view what, Id idOf) {
+        std::set<std::string> seen;
+        std::erase_if(list, [&](const T& entry) {
+            const std::string& id = std::invoke(idOf, entry);
+            if (seen.insert(id).second) return false;
+            Note(fmt::format("a second entry of {} {} (dropped)", what, id));
+            return true;
+        });
+    }
+
+    void Note(std::string repair) { mRepairs.push_back(std::move(repair)); }
+
+private:
+    template <class Int>
+    void SetRight(const std::string& what, const Field& field, Int& value, Int now) {
+        value = now;
+        Note(fmt::format("{} ({}, now {})", what, Shown(field), now));
+    }
+
+    Fields mFields;
+    Repairs& mRepairs;
+};
+
+/// "the score of level 4", "the scores of levels 4 to 9".
+std::string ScoresOf(size_t first, size_t last) {
+    return first == last ? fmt::format("the score of level {}", first)
+                         : fmt::format("the scores of levels {} to {}", first, last);
+}
+
+/// Each level is a pair of stars and score, and the stars make the level: a score without stars is dropped.
+void PairStarsWithScores(GameRecord& record, Salvage& salvage) {
+    const size_t levels = record.starData.size(), scores = record.scoreData.size();
+    if (scores < levels) salvage.Note(ScoresOf(scores + 1, levels) + " (missing, now 0)");
+    if (scores > levels) salvage.Note(ScoresOf(levels + 1, scores) + " (no stars, dropped)");
+    record.scoreData.resize(levels);
+}
+
+void ReadLevels(GameRecord& record, Salvage& salvage) {
+    salvage.List("starData", "stars", record.starData, [&](const Field& stars, size_t index, int& entry) {
+        salvage.Number(stars, fmt::format("the stars of level {}", index + 1), entry, 0, kMaxStars);
+        return true;
+    });
+    salvage.List("scoreData", "scores", record.scoreData, [&](const Field& score, size_t index, int& entry) {
+        salvage.Number(score, fmt::format("the score of level {}", index + 1), entry, kLeastInt, kMostInt);
+        return true;
+    });
+    PairStarsWithScores(record, salvage);
+}
+
+void ReadOwned(GameRecord& record, Salvage& salvage) {
+    salvage.List("propData", "props", record.propData, [&](const Field& entry, size_t, PropItem& prop) {
+        if (!entry.IsObject()) return false;
+        Fields fields(entry);
+        if (!Salvage::Text(fields.Find("propId"), prop.propId)) return false;
+        salvage.Number(fields.Find("ownNum"), "the count of prop " + prop.propId, prop.ownNum, 0, kMostInt);
+        return true;
+    });
+    salvage.KeepFirstOfEach(record.propData, "prop", &PropItem::propId);
+
+    salvage.List("buyData", "purchases", record.buyData, [&](const Field& entry, size_t, BuyItem& buy) {
+        if (!entry.IsObject()) return false;
+        Fields fields(entry);
+        if (!Salvage::Text(fields.Find("itemId"), buy.itemId)) return false;
+        const std::string what = "the purchases of shop entry " + buy.itemId;
+        salvage.Number(fields.Find("buyTimes"), what, buy.buyTimes, 0, kMostInt);
+        salvage.Number(fields.Find("lastBuyTime"), "the time of " + what, buy.lastBuyTime,
+                       std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+        return true;
+    });
+    salvage.KeepFirstOfEach(record.buyData, "shop entry", &BuyItem::itemId);
+
+    salvage.List("ballData", "balls", record.ballData,
+                 [](const Field& entry, size_t, std::string& ball) { return Salvage::Text(entry, ball); });
+    salvage.KeepFirstOfEach(record.ballData, "ball", std::identity());
+
+    salvage.List("achiData", "achievements", record.achiData, [&](const Field& entry, size_t, AchiItem& achi) {
+        if (!entry.IsObject()) return false;
+        Fields fields(entry);
+        if (!Salvage::Text(fields.Find("achiId"), achi.achiId)) return false;
+        salvage.Number(fields.Find("step"), "the step of achievement " + achi.achiId, achi.step, kLeastInt, kMostInt);
+        return true;
+    });
 }
 
 }  // namespace
 
-void PropItem::Read(Fields& fields) {
-    fields("propId", propId);
-    fields.Count("ownNum", ownNum);
-}
-
 void PropItem::Write(JsonWriter& out) const {
     out("propId", propId);
     out("ownNum", ownNum);
-}
-
-void BuyItem::Read(Fields& fields) {
-    fields("itemId", itemId);
-    fields.Count("buyTimes", buyTimes);
-    fields("lastBuyTime", lastBuyTime);
 }
 
 void BuyItem::Write(JsonWriter& out) const {
@@ -48,41 +175,30 @@ void BuyItem::Write(JsonWriter& out) const {
     out("lastBuyTime", lastBuyTime);
 }
 
-void AchiItem::Read(Fields& fields) {
-    fields("achiId", achiId);
-    fields("step", step);
-}
-
 void AchiItem::Write(JsonWriter& out) const {
     out("achiId", achiId);
     out("step", step);
 }
 
-GameRecord GameRecord::FromJson(std::string_view json) {
-    return CommonTools::Deserialization<GameRecord>(json, PlayerKey::Record);
+GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs) {
+    const Document document(PlayerKey::Record, json);
+    Repairs unused;
+    Salvage salvage(document.Root(), repairs ? *repairs : unused);
+    GameRecord record;
+    salvage.Count("coin", "the coins", record.coin);
+    ReadLevels(record, salvage);
+    ReadOwned(record, salvage);
+    salvage.Count("BrickNum", "the bricks destroyed", record.BrickNum);
+    salvage.Count("UsePropNum", "the props used", record.UsePropNum);
+    salvage.Count("BallShootNum", "the shots fired", record.BallShootNum);
+    salvage.Count("FirstPassNum", "the levels passed with a star at first", record.FirstPassNum);
+    salvage.Number(salvage.Find("StarAwardStep"), "the star reward step", record.StarAwardStep, kLeastInt, kMostInt,
+                   GameRecord{}.StarAwardStep);
+    return record;
 }
 
 std::string GameRecord::ToJson() const {
     return CommonTools::Serialize(*this);
-}
-
-void GameRecord::Read(Fields& fields) {
-    fields.Count("coin", coin);
-    ReadList(fields, "starData", starData);
-    ReadList(fields, "scoreData", scoreData);
-    ReadDistinct(fields, "propData", propData, &PropItem::propId);
-    ReadDistinct(fields, "buyData", buyData, &BuyItem::itemId);
-    ReadDistinct(fields, "ballData", ballData, std::identity());
-    ReadList(fields, "achiData", achiData);
-    fields.Count("BrickNum", BrickNum);
-    fields.Count("UsePropNum", UsePropNum);
-    fields.Count("BallShootNum", BallShootNum);
-    fields.Count("FirstPassNum", FirstPassNum);
-    fields("StarAwardStep", StarAwardStep);
-
-    if (starData.size() != scoreData.size()) fields.Fail("starData and scoreData differ in length");
-    const auto odd = std::ranges::find_if(starData, [](int stars) { return stars < 0 || stars > kMaxStars; });
-    if (odd != starData.end()) fields.Find("starData")->At(odd - starData.begin()).Fail("expected 0 to 3 stars");
 }
 
 void GameRecord::Write(JsonWriter& out) const {

@@ -6,14 +6,15 @@
 
 namespace vorn {
 
-class Fields;
 class JsonWriter;
+
+/// What was set right in a stored record, a phrase each: "the coins (-5, now 0)".
+using Repairs = std::vector<std::string>;
 
 struct PropItem {
     std::string propId;
     int ownNum = 0;
 
-    void Read(Fields& fields);
     void Write(JsonWriter& out) const;
     bool operator==(const PropItem&) const = default;
 };
@@ -24,7 +25,6 @@ struct BuyItem {
     int buyTimes = 0;
     int64_t lastBuyTime = 0;
 
-    void Read(Fields& fields);
     void Write(JsonWriter& out) const;
     bool operator==(const BuyItem&) const = default;
 };
@@ -33,7 +33,6 @@ struct AchiItem {
     std::string achiId;
     int step = 0;  ///< the id of the last step claimed
 
-    void Read(Fields& fields);
     void Write(JsonWriter& out) const;
     bool operator==(const AchiItem&) const = default;
 };
@@ -53,11 +52,12 @@ struct GameRecord {
     int FirstPassNum = 0;  ///< levels whose first result had a star
     int StarAwardStep = 1;
 
-    /// Throws `DataError` for a text that is no record, or one that contradicts itself. Unknown keys are ignored.
-    static GameRecord FromJson(std::string_view json);
+    /// Throws `DataError` for a text that is not a JSON object. In one that is, every value that cannot stand (of
+    /// the wrong kind, out of range, a second entry of one id, a score without stars) takes its default or the nearest
+    /// good value, and is named in `repairs`; all else is kept. Unknown keys are ignored.
+    static GameRecord FromJson(std::string_view json, Repairs* repairs = nullptr);
     std::string ToJson() const;
 
-    void Read(Fields& fields);
     void Write(JsonWriter& out) const;
     bool operator==(const GameRecord&) const = default;
 };

@@ -1,5 +1,8 @@
 #include "data/player/global_data.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "data/actions/actions.h"
 #include "data/player/player_key.h"
 #include "data/ports.h"
@@ -28,9 +31,27 @@ std::string SetAside(const std::string& damaged) {
     }
 }
 
+/// The notice names this many of the repairs; the log has them all.
+constexpr size_t kRepairsNamed = 2;
+
+void TellRepaired(const Repairs& repairs, const std::string& copy) {
+    for (const std::string& repair : repairs) Log::Error("The saved progress was set right: {}.", repair);
+    Log::Error("The saved progress as it was is kept as \"{}\".", copy);
+    const size_t named = std::min(repairs.size(), kRepairsNamed);
+    std::string list = fmt::format("{}", fmt::join(repairs.begin(), repairs.begin() + named, "; "));
+    if (named < repairs.size()) list += fmt::format("; and {} more", repairs.size() - named);
+    Notices::Instance().Post("Part of your saved progress was damaged and has been set right: {0}. A copy was kept.",
+                             {list});
+}
+
+/// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right.
 GameRecord ReadOrStartOver(const std::string& text) {
     try {
-        if (!text.empty()) return GameRecord::FromJson(text);
+        if (text.empty()) return GlobalData::CreatNewRecord();
+        Repairs repairs;
+        GameRecord record = GameRecord::FromJson(text, &repairs);
+        if (!repairs.empty()) TellRepaired(repairs, SetAside(text));
+        return record;
     } catch (const DataError& error) {
         Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), SetAside(text));
         Notices::Instance().Post("Your saved progress could not be read. A copy was kept, and a new game begins.");

@@ -53,8 +53,9 @@ public:
 
     // The record as a whole (global_data.cpp)
 
-    /// From the account book when that is on, else from the preferences. A damaged text is set aside and logged, and
-    /// play goes on with a fresh record. Raises no event.
+    /// From the account book when that is on, else from the preferences. A damaged text is kept aside, logged and told
+    /// to the player: values that cannot stand are set right and the rest is kept, and a text that is no record at
+    /// all gives a fresh one. Raises no event.
     static void LoadData() { LoadGameRecord(); }
     static void LoadGameRecord();
     static void SaveGameRecord();

@@ -29,7 +29,10 @@ protected:
         for (int i = 0; i < count; ++i) mEngine->RunFrame();
     }
 
-    static std::optional<std::string> TakeNotice() { return Notices::Instance().Take(); }
+    static std::optional<std::string> TakeNotice() {
+        const std::optional<Notice> notice = Notices::Instance().Take();
+        return notice ? std::optional(notice->text) : std::nullopt;
+    }
 
     const std::string mRecord = std::string(30'000, 'r');
     TempFolder mFolder;
