@@ -54,6 +54,8 @@ private:
     Way& CreateWay(Vec2 origin, Vec2 dir, Collider* leaving);
     Way& CreateScatteWay(Grid& keyGrid, int k);
     RoadPtr StraightRoad(Vec2 from, Vec2 to, Collider* collider) const;
+    void CloseAtBottom(Way& way, const Road& last) const;
+    /// The next road of a way that balls are on.
     void Append(Way& way, RoadPtr road) const;
     void Prolong(Entry& entry, Vec2 home) const;
     void OnRecalcWay(Way& oldWay, std::unique_ptr<Way> newWay, Road& road);
