@@ -30,9 +30,9 @@ void ShootState::OnEnter() {
     Bind(SceneEvt::PropBackRound, {this, &ShootState::OnBackRound});
     Bind(SceneEvt::ChangeUseBall, {this, &ShootState::OnBulletFaceChange});
     scene.BindEvtN(SceneEvt::ScatteButtle, {this, &ShootState::OnScatteBullet});
+    UIEvents::Instance().Notify(UIEvt::ShowRecycle);
     mWays.InitFirstWay(scene.bulletStartPos(), mStartDir);
     GlobalData::SetBallShootNum(GlobalData::BallShootNum() + 1);
-    UIEvents::Instance().Notify(UIEvt::ShowRecycle);
 }
 
 void ShootState::OnLeave() {
