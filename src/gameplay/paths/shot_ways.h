@@ -38,6 +38,12 @@ public:
     /// A road that goes through everything, and at whose end a ball has landed.
     Road& HomeRoad(Vec2 from, Vec2 home);
 
+    /// In the order they were made, also those that `action` makes.
+    template <class F>
+    void ForEachWay(F&& action) const {
+        for (size_t i = 0; i < mWayList.size(); ++i) action(*mWayList[i].way);
+    }
+
     /// No ball may be on a road.
     void Clear() { mWayList.clear(); }
 
