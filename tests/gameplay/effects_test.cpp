@@ -149,5 +149,16 @@ TEST_F(NumberTest, ACountReachesItsTargetAndSaysSoOnce) {
     EXPECT_EQ(std::pair(LeftToRight(), finished), std::pair(std::string("250"), 1));
 }
 
+TEST_F(NumberTest, ACountCutShortByANumberDrawnAtOnceStillSaysSoOnce) {
+    int finished = 0;
+    Number().OnNumberChangeFinished = {&Number(), [&] { ++finished; }};
+    Number().SetSpaceNumber(0, 250, 0.2f);
+    RunFrames(2);
+    Number().SetNumber(99);
+    EXPECT_EQ(LeftToRight(), "99");
+    RunFrames(30);
+    EXPECT_EQ(std::pair(LeftToRight(), finished), std::pair(std::string("99"), 1));
+}
+
 }  // namespace
 }  // namespace vorn

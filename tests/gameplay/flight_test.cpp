@@ -1,3 +1,5 @@
+#include <map>
+#include <ranges>
 #include <set>
 
 #include "engine/core/time.h"
@@ -80,6 +82,36 @@ TEST_F(FlightTest, TheBallThatKillsBouncesAndThoseBehindItFlyOn) {
     Begin({". . . . 50", "", "", ". . . . 3"}, 10);
     Play();
     EXPECT_THAT(Cells(), ElementsAre("", ". . . . 43"));
+}
+
+TEST_F(FlightTest, InOneFrameTheBallsFurtherBackAlongAWayHitFirst) {
+    // Balls fly up through a gap and zig-zag between two rows; in long frames several of them hit at once.
+    Begin({"", "", "", "", "999 999 999 999 999 999 999 999 999", "", "999 999 999 999 . 999 999 999 999"}, 10);
+    struct Hits : Observer<SceneEvt> {
+        std::vector<std::pair<int, Vec2>> seen;
+        int frame = 0;
+    } hits;
+    hits.BindEvtN(SceneEvt::Collide, {&hits, [&](const EvtArgs& args) {
+                                          if (!args.empty()) hits.seen.emplace_back(hits.frame, args.Get<Vec2>(0));
+                                      }});
+    scene().board().ForeachGrid([&](const Grid& grid) {
+        if (grid.cell()) grid.cell()->Listeners().Register(hits);
+    });
+    Shoot(86);
+    for (; State<ShootState>(); ++hits.frame) Frames(1, 0.05);
+
+    // The points in the order in which the way meets them.
+    std::vector<Vec2> along;
+    for (const Vec2 point : std::views::values(hits.seen)) {
+        if (std::ranges::find(along, point) == along.end()) along.push_back(point);
+    }
+    ASSERT_GE(along.size(), 3);
+    std::map<int, std::vector<long>> places;
+    for (const auto& [frame, point] : hits.seen)
+        places[frame].push_back(std::ranges::find(along, point) - along.begin());
+    EXPECT_TRUE(
+        std::ranges::any_of(std::views::values(places), [](const auto& at) { return at.front() != at.back(); }));
+    for (const auto& [frame, at] : places) EXPECT_TRUE(std::ranges::is_sorted(at)) << frame;
 }
 
 TEST_F(FlightTest, BallsLeaveAtTheEmitIntervalAndThePauseHoldsThem) {

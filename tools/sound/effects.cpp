@@ -31,7 +31,6 @@ Track Play(std::initializer_list<Run> runs) {
 
 // ---- The battle. What comes many times a second is short and dry, or it would smear into a drone.
 
-/// The table's `pitches` move it along the scale.
 Track BrickHit() {
     return Play({{Marimba, "C5", 0, 0.2}});
 }

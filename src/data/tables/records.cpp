@@ -122,7 +122,6 @@ void Record_Sound::Read(Fields& fields) {
     fields("loop", loop);
     fields("maxPlayingCount", maxPlayingCount);
     fields("MinTimeBetweenPlay", MinTimeBetweenPlay);
-    fields("pitches", pitches);
 }
 
 void Record_Shop::Read(Fields& fields) {

@@ -119,7 +119,6 @@ struct Record_Sound : RecordBasic {
     bool loop = false;
     int maxPlayingCount = 0;
     float MinTimeBetweenPlay = 0;  ///< seconds
-    std::vector<float> pitches;    ///< semitones to vary it by
 
     void Read(Fields& fields);
 };

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/log.h"
@@ -15,9 +16,8 @@ struct Audio::Entry : Trackable {
     std::string category;
     /// Tells its voices from the others in the mixer.
     int group = 0;
-    /// By pitch.
-    std::map<float, Mixer::Samples> decoded;
-    size_t pitchIndex = 0;
+    /// Once it has first played as a sound.
+    std::optional<Mixer::Samples> decoded;
     double nextPlayTime = std::numeric_limits<double>::lowest();
     int plays = 0;
     bool unplayable = false;
@@ -100,9 +100,8 @@ void Audio::StartSound(Entry& entry) {
     if (mMixer) {
         // Cutting an older one off instead would click.
         if (item.maxInstances > 0 && mMixer->CountPlaying(entry.group) >= item.maxInstances) return;
-        const float pitch = NextPitch(entry.item.pitches, entry.pitchIndex, mRandom);
-        if (!entry.decoded.contains(pitch)) entry.decoded.emplace(pitch, mMixer->Decode(item.clip->Bytes(), pitch));
-        mMixer->Play(entry.decoded.at(pitch), entry.group, item.volume, item.loop);
+        if (!entry.decoded) entry.decoded = mMixer->Decode(item.clip->Bytes());
+        mMixer->Play(*entry.decoded, entry.group, item.volume, item.loop);
     }
     ++entry.plays;
 }
@@ -112,11 +111,6 @@ void Audio::StartMusic(Entry& entry) {
     if (mMixer) mMixer->PlayMusic(entry.item.clip->Bytes(), entry.item.volume, entry.item.loop);
     mMusic = &entry;
     ++entry.plays;
-}
-
-float NextPitch(const std::vector<float>& pitches, size_t& index, std::minstd_rand& random) {
-    if (pitches.size() > 1) index = (index + 1 + random() % (pitches.size() - 1)) % pitches.size();
-    return pitches.empty() ? 0 : pitches[index];
 }
 
 }  // namespace vorn

@@ -1,10 +1,8 @@
 #pragma once
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/singleton.h"
@@ -26,13 +24,7 @@ struct AudioItem {
     /// A call is dropped while this many are sounding; 0 sets no limit.
     int maxInstances = 0;
     bool loop = false;
-    /// Semitones above the clip's own pitch. Each play as a sound picks one, never the same twice running.
-    std::vector<float> pitches;
 };
-
-/// The pitch that follows the one at `index`, drawn at random but never the same twice running; `index` moves to it.
-/// 0 without pitches.
-float NextPitch(const std::vector<float>& pitches, size_t& index, std::minstd_rand& random);
 
 /// Plays named items, as sounds or as the one music track. Without an open device it does all the same in silence,
 /// and every sound is over at once.
@@ -78,8 +70,6 @@ private:
 
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> mEntries;
     const Entry* mMusic = nullptr;
-    /// Apart from the game's randomness, so that a seeded game plays out the same with and without sound.
-    std::minstd_rand mRandom;
     /// Last, so that it falls silent before the samples go.
     std::unique_ptr<Mixer> mMixer;
 };

@@ -63,20 +63,12 @@ Mixer::~Mixer() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mixer::Samples Mixer::Decode(std::string_view file, float semitones) const {
+Mixer::Samples Mixer::Decode(std::string_view file) const {
+    // SDL_mixer converts what it loads to the device's own format.
     const std::unique_ptr<Mix_Chunk, Free> chunk(Mix_LoadWAV_RW(Reader(file), SDL_TRUE));
     if (!chunk) Fail();
-
-    const int rate = static_cast<int>(std::lround(kRate * std::exp2(semitones / 12.0)));
-    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> resampler(
-        SDL_NewAudioStream(AUDIO_F32SYS, kChannels, rate, AUDIO_F32SYS, kChannels, kRate), SDL_FreeAudioStream);
-    if (!resampler || SDL_AudioStreamPut(resampler.get(), chunk->abuf, static_cast<int>(chunk->alen)) != 0) Fail();
-    SDL_AudioStreamFlush(resampler.get());
-
-    const int bytes = SDL_AudioStreamAvailable(resampler.get());
-    Samples samples(bytes / sizeof(float));
-    SDL_AudioStreamGet(resampler.get(), samples.data(), bytes);
-    return samples;
+    const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+    return Samples(samples, samples + chunk->alen / sizeof(float));
 }
 
 void Mixer::Play(const Samples& samples, int group, float volume, bool loop) {

@@ -30,8 +30,8 @@ public:
     Mixer& operator=(const Mixer&) = delete;
     ~Mixer();
 
-    /// The samples of a sound file, played faster or slower so that it sounds `semitones` higher or lower.
-    Samples Decode(std::string_view file, float semitones) const;
+    /// The samples of a sound file.
+    Samples Decode(std::string_view file) const;
 
     /// `samples` must stay as long as they play. `group` is any number that names them for the two calls
     /// below. Nothing plays when every voice is busy.

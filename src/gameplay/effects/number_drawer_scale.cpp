@@ -38,10 +38,11 @@ void NumberDrawerScale::Read(Fields& fields) {
 
 void NumberDrawerScale::SetNumber(int number, float duration) {
     if (std::exchange(m_targetNumber, number) == number) return;
-    mCounting.Stop();
     if (duration > 0) {
+        mCounting.Stop();
         mCounting = StartRoutine(Count(duration));
     } else {
+        // A count that is under way ends at its next step, and says so.
         SetNumberRapid(number);
     }
 }

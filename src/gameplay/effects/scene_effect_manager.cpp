@@ -63,6 +63,7 @@ UIEffect* SceneEffectManager::CreatEffet(std::string_view effPath) {
     Node* node = mPool.GetObj(effPath);
     if (!node) return nullptr;
     node->SetActive(false);
+    node->SetName(std::string(effPath));
     node->SetParent(mEffRoot);
     node->SetScale(1);
     auto& effect = node->GetOrAdd<UIEffect>();

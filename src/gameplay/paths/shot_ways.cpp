@@ -28,7 +28,7 @@ Way& ShotWays::AddWay(std::unique_ptr<Way> way, bool isSource) {
 Way& ShotWays::CreateWay(Vec2 origin, Vec2 dir, Collider* leaving) {
     const RoadPtr start = mRoadMngr.StartRoad(origin, dir, mBulletRadius, leaving);
     Way& way = AddWay(std::make_unique<Way>(), true);
-    Append(way, mRoadMngr.Discover(*start, dir, mBulletRadius, mRoadMngr.ballLayers()));
+    CloseAtBottom(way, way.Add(mRoadMngr.Discover(*start, dir, mBulletRadius, mRoadMngr.ballLayers())));
     return way;
 }
 
@@ -38,12 +38,16 @@ RoadPtr ShotWays::StraightRoad(Vec2 from, Vec2 to, Collider* collider) const {
     return road;
 }
 
+void ShotWays::CloseAtBottom(Way& way, const Road& last) const {
+    if (mRoadMngr.IsBottomRoad(last)) way.Closure(false);
+}
+
 void ShotWays::Append(Way& way, RoadPtr road) const {
     // Should a ball ever get out of the board, it lands there.
     if (!mRoadMngr.InSceneBound(road->end())) {
         road->Init(road->beg(), road->end(), road->normal(), mBoard.bottomBorder());
     }
-    if (mRoadMngr.IsBottomRoad(way.Add(std::move(road)))) way.Closure(false);
+    CloseAtBottom(way, way.Add(std::move(road)));
 }
 
 void ShotWays::InitFirstWay(Vec2 origin, Vec2 dir) {
@@ -55,9 +59,10 @@ void ShotWays::EndLaunch() {
 }
 
 void ShotWays::Prolong(Vec2 home) {
+    // While balls are still to be launched, a way that is empty for now may be taken again.
     std::erase_if(mWayList, [&](const Entry& entry) {
         if (!entry.isSource) entry.way->RemovePassed();
-        return entry.way.get() != mFirstWay && !entry.way->HasBullets();
+        return entry.way->nRoad() == 0 || (!mFirstWay && !entry.way->HasBullets());
     });
     for (Entry& entry : mWayList) Prolong(entry, home);
 }
@@ -112,7 +117,8 @@ Road& ShotWays::ToGridCenter(Road& road) {
 
 Road& ShotWays::HomeRoad(Vec2 from, Vec2 home) {
     Way& way = AddWay(std::make_unique<Way>(), false);
-    Append(way, StraightRoad(from, home, mBoard.bottomBorder()));
+    way.Add(StraightRoad(from, home, mBoard.bottomBorder()));
+    way.Closure(false);
     return way.First();
 }
 

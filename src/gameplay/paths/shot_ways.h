@@ -38,6 +38,12 @@ public:
     /// A road that goes through everything, and at whose end a ball has landed.
     Road& HomeRoad(Vec2 from, Vec2 home);
 
+    /// In the order they were made, also those that `action` makes.
+    template <class F>
+    void ForEachWay(F&& action) const {
+        for (size_t i = 0; i < mWayList.size(); ++i) action(*mWayList[i].way);
+    }
+
     /// No ball may be on a road.
     void Clear() { mWayList.clear(); }
 
@@ -54,6 +60,8 @@ private:
     Way& CreateWay(Vec2 origin, Vec2 dir, Collider* leaving);
     Way& CreateScatteWay(Grid& keyGrid, int k);
     RoadPtr StraightRoad(Vec2 from, Vec2 to, Collider* collider) const;
+    void CloseAtBottom(Way& way, const Road& last) const;
+    /// The next road of a way that balls are on.
     void Append(Way& way, RoadPtr road) const;
     void Prolong(Entry& entry, Vec2 home) const;
     void OnRecalcWay(Way& oldWay, std::unique_ptr<Way> newWay, Road& road);

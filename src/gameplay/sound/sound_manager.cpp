@@ -27,7 +27,6 @@ void AddItem(const Record_Sound& sound, AssetPtr<AudioClip> clip) {
         .minTimeBetweenPlay = sound.MinTimeBetweenPlay,
         .maxInstances = sound.maxPlayingCount,
         .loop = sound.loop,
-        .pitches = sound.pitches,
     };
     Audio::Instance().AddItem(IsEffect(sound) ? "SFX" : "Music", std::move(item));
 }

@@ -65,7 +65,6 @@ void RevokeState::OnEnter() {
 
 void LeaveState::OnEnter() {
     scene.Clear();
-    scene.board().ShowGrid(false);
 }
 
 void TestLeaveState::OnEnter() {

@@ -1,5 +1,7 @@
 #include "gameplay/states/shoot_state.h"
 
+#include <unordered_set>
+
 #include "data/player/global_data.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -30,9 +32,9 @@ void ShootState::OnEnter() {
     Bind(SceneEvt::PropBackRound, {this, &ShootState::OnBackRound});
     Bind(SceneEvt::ChangeUseBall, {this, &ShootState::OnBulletFaceChange});
     scene.BindEvtN(SceneEvt::ScatteButtle, {this, &ShootState::OnScatteBullet});
+    UIEvents::Instance().Notify(UIEvt::ShowRecycle);
     mWays.InitFirstWay(scene.bulletStartPos(), mStartDir);
     GlobalData::SetBallShootNum(GlobalData::BallShootNum() + 1);
-    UIEvents::Instance().Notify(UIEvt::ShowRecycle);
 }
 
 void ShootState::OnLeave() {
@@ -57,8 +59,7 @@ void ShootState::LogicFrame() {
     }
     mWays.Prolong(mBulletEndPos);
 
-    const float distance = Time::Delta() * bulletSpeed();
-    for (const auto& bullet : mBulletList) BulletFly(*bullet, distance);
+    FlyWays(Time::Delta() * bulletSpeed());
     EmitBullet();
     EmitScatteBullet();
     if (mAliveCount < std::ssize(mBulletList)) {
@@ -135,6 +136,21 @@ void ShootState::CreateBullet(Road& road, float seconds, std::string_view sprite
 void ShootState::ReleaseBullet(Bullet& bullet) {
     if (bullet.isLoaded()) --mAliveCount;
     bullet.Destroy();
+}
+
+// Way by way, and along each way from its first road, so that of the balls that reach cells in the same tick those
+// on the older ways, and on a way those further back, come first. A ball moves once a tick, however far it goes.
+void ShootState::FlyWays(float distance) {
+    std::unordered_set<const Bullet*> flown;
+    mWays.ForEachWay([&](const Way& way) {
+        // A kill cuts the way after the road whose cell died; its tail is a way of its own, further on in the list.
+        for (Road* road = way.roads().empty() ? nullptr : way.roads().front().get(); road; road = road->next()) {
+            road->ForEach([&](SceneObject& child) {
+                auto* bullet = dynamic_cast<Bullet*>(&child);
+                if (bullet && bullet->isLoaded() && flown.insert(bullet).second) BulletFly(*bullet, distance);
+            });
+        }
+    });
 }
 
 // What is left of the distance at a road's end is not carried over. A ball whose next road has yet to be found waits.

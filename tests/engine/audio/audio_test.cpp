@@ -97,9 +97,8 @@ TEST_F(AudioTest, AClipThatCannotBeDecodedIsReportedOnce) {
     EXPECT_THAT(Log::Errors(), testing::ElementsAre(testing::HasSubstr("broken.wav")));
 }
 
-TEST(MixerTest, AnOctaveUpTakesHalfAsLong) {
-    const Mixer mixer;
-    EXPECT_NEAR(mixer.Decode(Silence(1), 12).size() * 2.0 / mixer.Decode(Silence(1), 0).size(), 1, 0.05);
+TEST(MixerTest, AClipDecodesToStereoAtTheDeviceRate) {
+    EXPECT_NEAR(Mixer().Decode(Silence(2)).size() / (2.0 * 44100), 2, 0.01);
 }
 
 TEST(LimiterTest, HoldsPeaksUnderTheCeilingAndThenLetsGo) {

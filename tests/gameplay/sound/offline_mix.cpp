@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "data/tables/table_manager.h"
-#include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/limiter.h"
 #include "framework/resources/res_mngr.h"
@@ -36,16 +35,11 @@ float MixGain(float volume) {
 
 OfflineMix::OfflineMix(double seconds) : mSum(SampleAt(seconds)) {}
 
-const Mixer::Samples& OfflineMix::Decoded(const Record_Sound& sound, float semitones) {
-    const auto key = std::pair(sound.ID, semitones);
-    if (const auto found = mDecoded.find(key); found != mDecoded.end()) return found->second;
+const Mixer::Samples& OfflineMix::Decoded(const Record_Sound& sound) {
+    if (const auto found = mDecoded.find(sound.ID); found != mDecoded.end()) return found->second;
     const auto clip = ResMngr::LoadAsset<AudioClip>(sound.AssetPath);
     if (!clip) throw std::invalid_argument("no clip for " + sound.ID);
-    return mDecoded[key] = mMixer.Decode(clip->Bytes(), semitones);
-}
-
-float OfflineMix::NextPitch(const Record_Sound& sound) {
-    return vorn::NextPitch(sound.pitches, mPitchIndex[sound.ID], mRandom);
+    return mDecoded[sound.ID] = mMixer.Decode(clip->Bytes());
 }
 
 bool OfflineMix::Play(const std::string& id, double at) {
@@ -56,7 +50,7 @@ bool OfflineMix::Play(const std::string& id, double at) {
     if (sound.maxPlayingCount > 0 && sounding >= sound.maxPlayingCount) return false;
     if (std::ssize(mVoices) >= Mixer::kVoices) return false;
 
-    const Mixer::Samples& samples = Decoded(sound, NextPitch(sound));
+    const Mixer::Samples& samples = Decoded(sound);
     const float gain = MixGain(sound.volume / 100.f);
     const size_t end = std::min(mSum.size(), start + samples.size());
     for (size_t i = start; i < end; ++i) mSum[i] += gain * samples[i - start];
@@ -66,7 +60,7 @@ bool OfflineMix::Play(const std::string& id, double at) {
 
 void OfflineMix::PlayMusic(double from) {
     const Record_Sound& sound = Row("yy01");
-    const Mixer::Samples& music = Decoded(sound, 0);
+    const Mixer::Samples& music = Decoded(sound);
     const float gain = MixGain(sound.volume / 100.f);
     // The track loops, so the mix may run over its end.
     for (size_t i = 0, offset = SampleAt(from); i < mSum.size(); ++i)
@@ -74,7 +68,7 @@ void OfflineMix::PlayMusic(double from) {
 }
 
 double OfflineMix::MusicPeakAt() {
-    const Mixer::Samples& music = Decoded(Row("yy01"), 0);
+    const Mixer::Samples& music = Decoded(Row("yy01"));
     const auto loudest = std::ranges::max_element(music, {}, [](float sample) { return std::abs(sample); });
     return static_cast<double>(loudest - music.begin()) / 2 / kRate;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@ namespace vorn {
 
 struct Record_Sound;
 
-/// The game's mix, worked out ahead of time: the shipped clips, decoded and pitched by the engine, at the sound
+/// The game's mix, worked out ahead of time: the shipped clips, decoded by the engine, at the sound
 /// table's volumes, with the caps that `Audio` and `Mixer` put on what may sound at once. The sum is what the
 /// limiter would be handed. Needs the sound table and the resources loaded.
 class OfflineMix {
@@ -38,15 +37,12 @@ private:
         size_t end;
     };
 
-    const Mixer::Samples& Decoded(const Record_Sound& sound, float semitones);
-    float NextPitch(const Record_Sound& sound);
+    const Mixer::Samples& Decoded(const Record_Sound& sound);
 
     Mixer mMixer;
     std::vector<float> mSum;
     std::vector<Voice> mVoices;
-    std::map<std::pair<std::string, float>, Mixer::Samples> mDecoded;
-    std::map<std::string, size_t> mPitchIndex;
-    std::minstd_rand mRandom;
+    std::map<std::string, Mixer::Samples> mDecoded;
 };
 
 /// The gain that SDL_mixer gives a voice for a volume from 0 to 1.

@@ -126,7 +126,7 @@ TEST_F(SoundTest, EveryEffectHasItsOwnClipThatNeitherClipsNorEndsAbruptly) {
         const std::string& id = sound.ID;
         SCOPED_TRACE(id);
         EXPECT_TRUE(files.insert(FileOf(id)).second);
-        const Mixer::Samples samples = mixer.Decode(FileOf(id), 0);
+        const Mixer::Samples samples = mixer.Decode(FileOf(id));
         EXPECT_THAT(Peak(samples), testing::AllOf(testing::Gt(0.5f), testing::Lt(0.8f)));
         EXPECT_LT(Peak(std::span(samples).last(16)), 0.002f);
     }
@@ -150,7 +150,7 @@ TEST_F(SoundTest, EverySoundThatTheCodeNamesHasARow) {
 
 TEST_F(SoundTest, TheMusicsEndLeadsIntoItsBeginning) {
     constexpr size_t kSamplesPerSecond = 2 * 44100;
-    const Mixer::Samples music = Mixer().Decode(FileOf(SoundManager::kMusic), 0);
+    const Mixer::Samples music = Mixer().Decode(FileOf(SoundManager::kMusic));
     ASSERT_GE(music.size(), 60 * kSamplesPerSecond);
 
     // An encoder's padding would show as silence at either end.
