@@ -141,8 +141,11 @@ TEST_F(RewardPopupsTest, ABoxRevealsItsAwardsInTurnAndGrantsNothing) {
     mDriver->Seconds(1);
     EXPECT_THAT(Driver::Labels(), testing::AllOf(Contains("x190"), Not(Contains("x1"))));
     EXPECT_FALSE(CanTap("CloseButton"));
+    const Node& first = *UIManager::GetPanelScript("UIBoxRewardPanel")->GetNode().FindDescendant("Slot1");
+    const Vec2 firstPlace = first.WorldPosition();
     mDriver->Seconds(3.5);
     EXPECT_THAT(Driver::Labels(), Contains("x1").Times(3));
+    EXPECT_EQ(first.WorldPosition(), firstPlace);
     Tap("CloseButton");
     EXPECT_EQ(GlobalData::Coins(), 0);
 
