@@ -2,6 +2,7 @@
 #include "engine/widgets/label.h"
 #include "support/local_server.h"
 #include "ui/core/ui_manager.h"
+#include "ui/rewards/ui_award_show_type.h"
 
 namespace vorn {
 namespace {
@@ -46,6 +47,22 @@ TEST_F(RewardPopupsTest, AChestNamesItsGoalAndThenPaysOnce) {
     Tap("GetButton");
     Tap("PlayButton");  // is kept from the page while the awards fly
     ExpectChestPaid(1);
+}
+
+TEST_F(RewardPopupsTest, AFlownPropStaysOnThePlayButtonWhileTheCoinsGo) {
+    LaunchToHome();
+    OpenChest();
+    Tap("GetButton");
+    mDriver->Seconds(1);
+    Node& view = UIManager::GetPanelScript("UIDoubleRewardPanel")->GetNode();
+    const std::vector<UIAwardShowType*> awards = view.GetAllInChildren<UIAwardShowType>();
+    ASSERT_EQ(awards.size(), 2U);
+    const Node& prop = *awards[1]->GetNode().Find("Icon");
+    EXPECT_TRUE(prop.IsActiveInScene());
+    EXPECT_LT(glm::distance(prop.WorldPosition(), view.Find("PlayMark")->WorldPosition()), 1);
+    const auto& coinCopies = awards[0]->GetNode().Children();
+    EXPECT_TRUE(
+        std::ranges::none_of(coinCopies, [](const auto& copy) { return copy->IsActive() && copy->Name() == "Icon"; }));
 }
 
 TEST_F(RewardPopupsTest, AChestIsDoubledOnlyByAWholeVideo) {
@@ -124,8 +141,11 @@ TEST_F(RewardPopupsTest, ABoxRevealsItsAwardsInTurnAndGrantsNothing) {
     mDriver->Seconds(1);
     EXPECT_THAT(Driver::Labels(), testing::AllOf(Contains("x190"), Not(Contains("x1"))));
     EXPECT_FALSE(CanTap("CloseButton"));
+    const Node& first = *UIManager::GetPanelScript("UIBoxRewardPanel")->GetNode().FindDescendant("Slot1");
+    const Vec2 firstPlace = first.WorldPosition();
     mDriver->Seconds(3.5);
     EXPECT_THAT(Driver::Labels(), Contains("x1").Times(3));
+    EXPECT_EQ(first.WorldPosition(), firstPlace);
     Tap("CloseButton");
     EXPECT_EQ(GlobalData::Coins(), 0);
 

@@ -41,7 +41,8 @@ void UIAwardShowType::Play() {
         m_BgEff->SetActive(false);
         StartRoutine(BurstCoins());
     } else {
-        StartRoutine(FlyToTarget({&m_Icon->GetNode()}, endPos, {}));
+        // It stays on what it flew to until the view goes.
+        StartRoutine(FlyToTarget({&m_Icon->GetNode()}, endPos, {.returns = false}));
         DelayCall(0.1f, {this, [this] { m_BgEff->SetActive(false); }});
     }
 }

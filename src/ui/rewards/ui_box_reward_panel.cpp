@@ -24,7 +24,10 @@ public:
     }
 
 private:
-    void OnCreate() override { AddButtonEvent(*mCloseButton, {this, &UIBoxRewardPanel::Close}); }
+    void OnCreate() override {
+        AddButtonEvent(*mCloseButton, {this, &UIBoxRewardPanel::Close});
+        m_ItemRoot->Reposition();  // every slot has its place, so that none moves as the others come out
+    }
 
     Routine Reveal(const Record_Shop* row) {
         mCloseButton->SetActive(false);
@@ -44,7 +47,6 @@ private:
             if (index >= awards.size()) continue;
             m_ItemList[index]->GetNode().SetActive(true);
             m_ItemList[index]->SetData(awards[index].propId, awards[index].propNum);
-            m_ItemRoot->Reposition();
             co_await Wait(0.8f);
         }
     }

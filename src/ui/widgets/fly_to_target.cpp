@@ -6,9 +6,11 @@ namespace vorn {
 namespace {
 
 void Launch(Node& flyer, Vec2 destination, const Flight& flight) {
-    const auto land = [&flyer, start = flyer.Position(), onLand = flight.onLand] {
-        flyer.SetActive(false);
-        flyer.SetPosition(start);
+    const auto land = [&flyer, start = flyer.Position(), returns = flight.returns, onLand = flight.onLand] {
+        if (returns) {
+            flyer.SetActive(false);
+            flyer.SetPosition(start);
+        }
         onLand();
     };
     Tween::WorldPosition(flyer, destination, flight.seconds, {.ease = Ease::In, .done = {&flyer, land}});
