@@ -81,6 +81,8 @@ TEST_F(AchievementTest, AClaimPaysOnceAndMovesOnToTheNextGoal) {
     Tap("Achi3");
     EXPECT_EQ(TopView(), "UIAchiDetailPanel");
     EXPECT_THAT(Driver::Labels(), IsSupersetOf({"Target: 7", " 4"}));
+    EXPECT_THAT(Driver::Labels(), Contains(CommonTools::FormatLan("Achi_Name3")).Times(3))
+        << "in the entry behind, and in the title and on the ribbon";
 
     Quit();
     EXPECT_THAT(Reports(), HasSubstr("kq_balls"));

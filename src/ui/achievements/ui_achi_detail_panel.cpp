@@ -38,6 +38,7 @@ public:
         fields.Require("m_AwardItemDemo", m_AwardItemDemo);
         fields.Require("m_Button", m_Button);
         fields.Require("m_Icon", m_Icon);
+        fields.Require("m_Title", m_Title);
         fields.Require("m_Flag", m_Flag);
         fields.Require("m_Progress", m_Progress);
         fields.Require("m_Info", m_Info);
@@ -53,6 +54,7 @@ private:
 
     void Draw(const Record_Achi& row) {
         m_Icon->SetTexturePath("UI/UITexture/" + row.Icon);
+        m_Title->languagetext(row.Flag);
         m_Flag->languagetext(row.Flag);
         m_Info->languagetext(row.Info);
         mFlagBg->SetSprite(RibbonOf(row.ID));
@@ -84,6 +86,7 @@ private:
     Node* m_AwardItemDemo = nullptr;
     Node* m_Button = nullptr;
     Picture* m_Icon = nullptr;
+    Label* m_Title = nullptr;
     Label* m_Flag = nullptr;
     Label* m_Progress = nullptr;
     Label* m_Info = nullptr;

@@ -52,7 +52,6 @@ void UIAchiItem::Read(Fields& fields) {
     fields.Require("mSteps", mSteps);
     fields.Require("mBgEff", mBgEff);
     fields.Require("mBadge", mBadge);
-    fields.Require("mInfo", mInfo);
 }
 
 void UIAchiItem::OnCreate() {
@@ -68,7 +67,6 @@ void UIAchiItem::SetData(const Record_Achi& row, ClickCallback callback) {
     GetNode().SetName("Achi" + row.ID);
     mBadge->SetSprite("AchiBadge_" + row.ID);
     m_Flag->languagetext(row.Flag);
-    mInfo->languagetext(row.Info);
     SetStepState(mProgress.claimed + 1);
     DrawBar();
     m_Comp->SetActive(mProgress.isComplete);

@@ -37,7 +37,6 @@ private:
     std::vector<Node*> mSteps;
     Sprite* mBgEff = nullptr;
     Sprite* mBadge = nullptr;
-    Label* mInfo = nullptr;
 
     const Record_Achi* record_Achi = nullptr;
     AchiProgress mProgress;

@@ -25,7 +25,12 @@ void UISetGiftItem::SetGiftData(const std::string& propId, int count) {
     m_Icon1->SetSprite(row && large.empty() ? row->Icon : "");
     m_Icon2->SetSprite(large);
     m_Num->SetText(row ? "x" + std::to_string(count) : "x");
-    GetNode().SetActive(true);
+}
+
+void UISetGiftItem::hideAllobj() {
+    m_Icon1->SetSprite("");
+    m_Icon2->SetSprite("");
+    m_Num->SetText("");
 }
 
 void GiftRewardsPart::Read(Fields& fields) {

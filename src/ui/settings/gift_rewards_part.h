@@ -15,7 +15,8 @@ class UISetGiftItem : public UIViewSon {
 public:
     /// A prop that the table lacks shows no picture and no count, only the "x".
     void SetGiftData(const std::string& propId, int count);
-    void hideAllobj() { GetNode().SetActive(false); }
+    /// Leaves the slot empty.
+    void hideAllobj();
 
     void Read(Fields& fields) override;
 

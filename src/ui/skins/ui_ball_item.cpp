@@ -24,7 +24,6 @@ void UIBallItem::Read(Fields& fields) {
     fields.Require("m_Ani", m_Ani);
     fields.Require("m_Base", m_Base);
     fields.Require("m_Open", m_Open);
-    fields.Require("mLock", mLock);
 }
 
 void UIBallItem::OnCreate() {
@@ -38,7 +37,6 @@ void UIBallItem::SetData(const Record_Ball* row, Callback<const std::string&> ca
     mUnveiling.Stop();
     m_Base->SetActive(true);
     m_Open->SetActive(false);
-    mLock->SetActive(!ball);
     m_Ball->GetNode().SetActive(ball != nullptr);
     ShowInUse(ball && ball->ID == GlobalData::CurrentBall());
     if (!ball) return;

@@ -28,7 +28,6 @@ private:
     Animation* m_Ani = nullptr;
     Node* m_Base = nullptr;
     Node* m_Open = nullptr;
-    Node* mLock = nullptr;
     Handle<Node> m_SelectEfft;
 
     Vec2 m_PressPos{0};
