@@ -15,6 +15,8 @@ constexpr float kLitStarSize = 140;
 constexpr float kUnlitStarSize = 100;
 constexpr float kOkBelowStars = -180;
 constexpr float kOkBelowComment = -400;
+/// From the middle of the OK button to the card's lower edge.
+constexpr float kCardMargin = 145;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void RatingPart::Read(Fields& fields) {
     fields.Require("stars", stars);
     fields.Require("mComment", mComment);
     fields.Require("mOkButton", mOkButton);
+    fields.Require("mCard", mCard);
 }
 
 void RatingPart::OnCreate() {
@@ -50,6 +53,13 @@ void RatingPart::SetStars(int count) {
     mComment->GetNode().SetActive(asksForComment);
     mOkButton->SetActive(count > 0);
     mOkButton->SetPosition({0, okY});
+    EndCardAt(count > 0 ? okY - kCardMargin : okY + kCardMargin);
+}
+
+void RatingPart::EndCardAt(float bottom) {
+    const float top = mCard->Position().y + mCard->Get<Widget>()->Height() / 2;
+    for (Widget* layer : mCard->GetAllInChildren<Widget>(Search::All)) layer->SetHeight(top - bottom);
+    mCard->SetPosition({0, (top + bottom) / 2});
 }
 
 void RatingPart::Send() {

@@ -21,6 +21,7 @@ private:
     void OnEnable() override;
     /// 0 is no choice yet.
     void SetStars(int count);
+    void EndCardAt(float bottom);
     void Send();
     void OnSaved(bool dataOk, const std::string& data, int64_t serverTime);
     bool isSDK() const { return starCount >= 4; }
@@ -28,6 +29,7 @@ private:
     std::array<Picture*, 5> stars{};
     TextInput* mComment = nullptr;
     Node* mOkButton = nullptr;
+    Node* mCard = nullptr;
     int starCount = 0;
 };
 
