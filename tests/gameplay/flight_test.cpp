@@ -171,6 +171,22 @@ TEST_F(FlightTest, ACageReleasesBurstsOfTenWhichAllLand) {
     EXPECT_EQ(scene().currentBalls(), 1);
 }
 
+// The lower cage's burst opens the upper one at once; that cage, having joined the bursts behind the last of them,
+// starts counting its time in the next tick.
+TEST_F(FlightTest, ACageOpenedByABurstJoinsTheBurstsInTheNextTick) {
+    // A cage bursts once its time is over 0.03 s: in the second 1/60 s tick that it counts.
+    GameConfig::Instance().emit100Time = 3;
+    Begin({"999", "", "", "", "", "", ". . . . C1/10", ". . . . C1/10"});
+    Shoot(90);
+    std::vector<int> burstFrames;
+    for (int frame = 0, before = Flying(); State<ShootState>() && frame < 60; ++frame, before = Flying()) {
+        Frames(1);
+        if (Flying() >= before + 5) burstFrames.push_back(frame);
+    }
+    ASSERT_EQ(burstFrames.size(), 2);
+    EXPECT_EQ(burstFrames[1] - burstFrames[0], 2);
+}
+
 TEST_F(FlightTest, AScatterCellFansBallsOutFromItsMiddleAndIsSpentWithTheRound) {
     Begin({"999", "", "", "", ". . . . *"}, 100);
     const Vec2 middle = Slot(5, 4).trans().WorldPosition();

@@ -1,5 +1,6 @@
 #include "gameplay/states/shoot_state.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "data/player/global_data.h"
@@ -104,13 +105,19 @@ void ShootState::EmitBullet() {
 }
 
 void ShootState::EmitScatteBullet() {
-    // By index and by value: a released ball may open another cage at once.
-    for (size_t i = 0; i < bulletBuf.size(); ++i) {
-        ScatteUnit cage = bulletBuf[i];
+    // By index and by value: a released ball may open another cage at once. That cage bursts in this tick only if
+    // it joined while a cage after the current one was still to come; one that joins behind the last waits a tick.
+    size_t passed = 0;
+    while (passed < bulletBuf.size()) {
+        const bool last = passed + 1 == bulletBuf.size();
+        ScatteUnit cage = bulletBuf[passed];
         Burst(cage);
-        bulletBuf[i] = cage;
+        bulletBuf[passed++] = cage;
+        if (last) break;
     }
-    std::erase_if(bulletBuf, [](const ScatteUnit& cage) { return cage.num <= 0; });
+    const auto spent = std::remove_if(bulletBuf.begin(), bulletBuf.begin() + static_cast<std::ptrdiff_t>(passed),
+                                      [](const ScatteUnit& cage) { return cage.num <= 0; });
+    bulletBuf.erase(spent, bulletBuf.begin() + static_cast<std::ptrdiff_t>(passed));
 }
 
 void ShootState::Burst(ScatteUnit& cage) {
