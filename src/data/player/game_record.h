@@ -8,8 +8,12 @@ namespace vorn {
 
 class JsonWriter;
 
-/// What was set right in a stored record, a phrase each: "the coins (-5, now 0)".
-using Repairs = std::vector<std::string>;
+/// One value of a stored record that was set right.
+struct Repair {
+    std::string part;    ///< the part of the record it belongs to, as a text id: "your coins"
+    std::string detail;  ///< what it was and what it is now: "the coins (-5, now 0)"
+};
+using Repairs = std::vector<Repair>;
 
 struct PropItem {
     std::string propId;
