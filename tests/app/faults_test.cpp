@@ -129,7 +129,7 @@ TEST_F(Faults, ACountOutOfRangeInTheStoredRecordIsSetRightAndTheRestIsKept) {
     Quit();
 
     Launch();
-    EXPECT_TRUE(ShownWhileRunning(300, "set right: the coins (-5, now 0)"));
+    EXPECT_TRUE(ShownWhileRunning(300, "set right: your coins."));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the coins (-5, now 0)")));
     damaged.coin = 0;
     EXPECT_TRUE(GlobalData::_GameRecord() == damaged);

@@ -40,6 +40,7 @@ TEST_F(FilesTest, ABadTableIsNamedAndTheOthersStillLoad) {
     EXPECT_TRUE(TableManager::GetRecord<Record_Shop>("3"));
     EXPECT_FALSE(TableManager::GetRecord<Record_Shop>("pack"));
     EXPECT_FALSE(TableManager::GetRecord<Record_Level>("1"));
+    EXPECT_THAT(TableManager::GetTable<Table_Level>()->m_DataList, IsEmpty());
     EXPECT_THAT(TableManager::GetTable<Table_Prop>()->m_DataList, IsEmpty());
     for (const char* line :
          {"read table meet error the table is Table_Prop", "table init faild the table is: Table_Prop",

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <limits>
 
+#include "data/rules/common_tools.h"
 #include "data_test.h"
 #include "engine/core/notice.h"
 #include "framework/modules/entry_helper.h"
@@ -119,72 +120,110 @@ TEST_F(SavingTest, TextThatIsNoRecordGivesANewOne) {
 struct OneBadValue {
     const char* text;
     GameRecord expected;
-    const char* named;
+    const char* logged;  ///< the first value set right, as the log tells it
+    const char* parts;   ///< the parts of the record named to the player
 };
 
 TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
-    const std::vector<PropItem> props = {{"1003", 4}, {"1005", 1}};
     const std::vector<OneBadValue> cases = {
         {R"({"coin":-5,"starData":[3,2],"scoreData":[900,400],"ballData":["2001","2004"]})",
          {.starData = {3, 2}, .scoreData = {900, 400}, .ballData = {"2001", "2004"}},
-         "the coins (-5, now 0)"},
+         "the coins (-5, now 0)",
+         "your coins"},
         {R"({"coin":"many","starData":[3],"scoreData":[900],"BrickNum":40})",
          {.starData = {3}, .scoreData = {900}, .BrickNum = 40},
-         R"(the coins ("many", now 0))"},
+         R"(the coins ("many", now 0))",
+         "your coins"},
         {R"({"coin":7,"starData":[3,5,-1],"scoreData":[900,400,20]})",
          {.coin = 7, .starData = {3, 3, 0}, .scoreData = {900, 400, 20}},
-         "the stars of level 2 (5, now 3)"},
+         "the stars of level 2 (5, now 3)",
+         "the stars of your levels"},
         {R"({"coin":7,"starData":[3,"2"],"scoreData":[900,400]})",
          {.coin = 7, .starData = {3, 0}, .scoreData = {900, 400}},
-         R"(the stars of level 2 ("2", now 0))"},
+         R"(the stars of level 2 ("2", now 0))",
+         "the stars of your levels"},
         {R"({"coin":7,"starData":[3,2,1],"scoreData":[900]})",
          {.coin = 7, .starData = {3, 2, 1}, .scoreData = {900, 0, 0}},
-         "the scores of levels 2 to 3 (missing, now 0)"},
+         "the scores of levels 2 to 3 (missing, now 0)",
+         "the scores of your levels"},
         {R"({"coin":7,"starData":[3],"scoreData":[900,400]})",
          {.coin = 7, .starData = {3}, .scoreData = {900}},
-         "the score of level 2 (no stars, dropped)"},
-        {R"({"coin":7,"starData":{"1":3},"scoreData":[]})", {.coin = 7}, "the list of stars ({\"1\":3}, now empty)"},
+         "the score of level 2 (no stars, dropped)",
+         "the scores of your levels"},
+        {R"({"coin":7,"starData":{"1":3},"scoreData":[]})",
+         {.coin = 7},
+         "the list of stars ({\"1\":3}, now empty)",
+         "the stars of your levels"},
         {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":1},{"propId":"1003","ownNum":9}]})",
-         {.propData = props},
-         "a second entry of prop 1003 (dropped)"},
+         {.propData = {{"1003", 13}, {"1005", 1}}},
+         "a second entry of prop 1003 (9, added to the first)",
+         "your power-ups"},
         {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":-2}]})",
          {.propData = {{"1003", 4}, {"1005", 0}}},
-         "the count of prop 1005 (-2, now 0)"},
+         "the count of prop 1005 (-2, now 0)",
+         "your power-ups"},
         {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":1005,"ownNum":1}]})",
          {.propData = {{"1003", 4}}},
-         "entry 2 of the props"},
+         "entry 2 of the props",
+         "your power-ups"},
         {R"({"buyData":[{"itemId":"3","buyTimes":2,"lastBuyTime":0},{"itemId":"3","buyTimes":1}],"coin":7})",
-         {.coin = 7, .buyData = {{"3", 2, 0}}},
-         "a second entry of shop entry 3 (dropped)"},
+         {.coin = 7, .buyData = {{"3", 3, 0}}},
+         "a second entry of shop entry 3 (1, added to the first)",
+         "your shop purchases"},
         {R"({"ballData":["2001","2004","2001"],"coin":7})",
          {.coin = 7, .ballData = {"2001", "2004"}},
-         "a second entry of ball 2001 (dropped)"},
+         "a second entry of ball 2001 (dropped)",
+         "your ball skins"},
         {R"({"ballData":["2001",2004],"coin":7})",
          {.coin = 7, .ballData = {"2001"}},
-         "entry 2 of the balls (2004, dropped)"},
+         "entry 2 of the balls (2004, dropped)",
+         "your ball skins"},
         {R"({"achiData":[{"achiId":"101","step":"2"}],"coin":7})",
          {.coin = 7, .achiData = {{"101", 0}}},
-         R"(the step of achievement 101 ("2", now 0))"},
+         R"(the step of achievement 101 ("2", now 0))",
+         "your goals"},
         {R"({"coin":7,"UsePropNum":99999999999,"BallShootNum":12})",
          {.coin = 7, .UsePropNum = std::numeric_limits<int>::max(), .BallShootNum = 12},
-         "the props used (99999999999, now 2147483647)"},
-        {R"({"coin":7,"StarAwardStep":null})", {.coin = 7}, "the star reward step (null, now 1)"},
+         "the props used (99999999999, now 2147483647)",
+         "the count of power-ups used"},
+        {R"({"coin":7,"StarAwardStep":null})",
+         {.coin = 7},
+         "the star reward step (null, now 1)",
+         "your next star chest"},
         {R"({"coin":-1,"BrickNum":-1,"UsePropNum":-1,"StarAwardStep":4})",
          {.StarAwardStep = 4},
-         "the coins (-1, now 0); the bricks destroyed (-1, now 0); and 1 more"},
+         "the coins (-1, now 0)",
+         "your coins, the count of bricks broken, the count of power-ups used"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
-        const auto& [text, expected, named] = cases[i];
+        const auto& [text, expected, logged, parts] = cases[i];
         Prefs::Instance().SetString("vorn_Record", text);
         GlobalData::LoadData();
         EXPECT_TRUE(GlobalData::_GameRecord() == expected) << text << "\n" << GlobalData::_GameRecord().ToJson();
         const std::optional<Notice> notice = Notices::Instance().Take();
         ASSERT_TRUE(notice) << text;
         EXPECT_THAT(notice->text, HasSubstr("set right: {0}")) << text;
-        EXPECT_THAT(notice->arguments, ElementsAre(HasSubstr(named))) << text;
-        const std::string first(std::string_view(named).substr(0, std::string_view(named).find(';')));
-        EXPECT_THAT(Log::Errors(), Contains(HasSubstr(first))) << text;
+        EXPECT_THAT(notice->arguments, ElementsAre(parts)) << text;
+        EXPECT_THAT(Log::Errors(), Contains(HasSubstr(logged))) << text;
         EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i + 1)), text);
+    }
+}
+
+TEST_F(SavingTest, TheNoticeNamesWhatWasSetRightInThePlayersLanguage) {
+    const std::pair<LanType, const char*> cases[] = {
+        {LanType::Deutsch,
+         "Ein Teil deines Spielstands war beschädigt und wurde berichtigt: deine Münzen, deine Ball-Skins. Eine Kopie "
+         "wurde gesichert."},
+        {LanType::Japanese,
+         "セーブデータの一部が壊れていたため、直しました：コイン、ボールスキン。コピーを残しました。"},
+    };
+    for (const auto& [language, shown] : cases) {
+        GlobalData::SetCurrentLan(language);
+        Prefs::Instance().SetString("vorn_Record", R"({"coin":-5,"ballData":["2001",2004]})");
+        GlobalData::LoadData();
+        const std::optional<Notice> notice = Notices::Instance().Take();
+        ASSERT_TRUE(notice);
+        EXPECT_EQ(CommonTools::FormatLan(notice->text, notice->arguments), shown);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -76,6 +77,25 @@ public:
         }
     }
 
+    /// Adds the count of each later entry of an id to the first one, so that nothing owned or bought is lost: the
+    /// game spends a prop from any of its entries.
+    template <class T>
+    void MergeEach(std::vector<T>& list, std::string_view what, std::string T::*idOf, int T::*countOf) {
+        std::map<std::string, size_t> first;
+        std::vector<T> kept;
+        for (T& entry : list) {
+            const auto [at, isNew] = first.try_emplace(entry.*idOf, kept.size());
+            if (isNew) {
+                kept.push_back(std::move(entry));
+                continue;
+            }
+            int& count = kept[at->second].*countOf;
+            count = static_cast<int>(std::min<int64_t>(int64_t{count} + entry.*countOf, kMostInt));
+            Note(fmt::format("a second entry of {} {} ({}, added to the first)", what, entry.*idOf, entry.*countOf));
+        }
+        list = std::move(kept);
+    }
+
     /// Keeps the first entry of each id.
     template <class T, class Id>
     void KeepFirstOfEach(std::vector<T>& list, std::string_view what, Id idOf) {
@@ -88,7 +108,9 @@ public:
         });
     }
 
-    void Note(std::string repair) { mRepairs.push_back(std::move(repair)); }
+    /// The part of the record that the next repairs belong to, as the player is told of it.
+    void Part(std::string_view textId) { mPart = textId; }
+    void Note(std::string detail) { mRepairs.push_back({mPart, std::move(detail)}); }
 
 private:
     template <class Int>
@@ -99,6 +121,7 @@ private:
 
     Fields mFields;
     Repairs& mRepairs;
+    std::string mPart;
 };
 
 /// "the score of level 4", "the scores of levels 4 to 9".
@@ -116,10 +139,12 @@ void PairStarsWithScores(GameRecord& record, Salvage& salvage) {
 }
 
 void ReadLevels(GameRecord& record, Salvage& salvage) {
+    salvage.Part("the stars of your levels");
     salvage.List("starData", "stars", record.starData, [&](const Field& stars, size_t index, int& entry) {
         salvage.Number(stars, fmt::format("the stars of level {}", index + 1), entry, 0, kMaxStars);
         return true;
     });
+    salvage.Part("the scores of your levels");
     salvage.List("scoreData", "scores", record.scoreData, [&](const Field& score, size_t index, int& entry) {
         salvage.Number(score, fmt::format("the score of level {}", index + 1), entry, kLeastInt, kMostInt);
         return true;
@@ -128,6 +153,7 @@ void ReadLevels(GameRecord& record, Salvage& salvage) {
 }
 
 void ReadOwned(GameRecord& record, Salvage& salvage) {
+    salvage.Part("your power-ups");
     salvage.List("propData", "props", record.propData, [&](const Field& entry, size_t, PropItem& prop) {
         if (!entry.IsObject()) return false;
         Fields fields(entry);
@@ -135,8 +161,9 @@ void ReadOwned(GameRecord& record, Salvage& salvage) {
         salvage.Number(fields.Find("ownNum"), "the count of prop " + prop.propId, prop.ownNum, 0, kMostInt);
         return true;
     });
-    salvage.KeepFirstOfEach(record.propData, "prop", &PropItem::propId);
+    salvage.MergeEach(record.propData, "prop", &PropItem::propId, &PropItem::ownNum);
 
+    salvage.Part("your shop purchases");
     salvage.List("buyData", "purchases", record.buyData, [&](const Field& entry, size_t, BuyItem& buy) {
         if (!entry.IsObject()) return false;
         Fields fields(entry);
@@ -147,12 +174,14 @@ void ReadOwned(GameRecord& record, Salvage& salvage) {
                        std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
         return true;
     });
-    salvage.KeepFirstOfEach(record.buyData, "shop entry", &BuyItem::itemId);
+    salvage.MergeEach(record.buyData, "shop entry", &BuyItem::itemId, &BuyItem::buyTimes);
 
+    salvage.Part("your ball skins");
     salvage.List("ballData", "balls", record.ballData,
                  [](const Field& entry, size_t, std::string& ball) { return Salvage::Text(entry, ball); });
     salvage.KeepFirstOfEach(record.ballData, "ball", std::identity());
 
+    salvage.Part("your goals");
     salvage.List("achiData", "achievements", record.achiData, [&](const Field& entry, size_t, AchiItem& achi) {
         if (!entry.IsObject()) return false;
         Fields fields(entry);
@@ -185,13 +214,19 @@ GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs) {
     Repairs unused;
     Salvage salvage(document.Root(), repairs ? *repairs : unused);
     GameRecord record;
+    salvage.Part("your coins");
     salvage.Count("coin", "the coins", record.coin);
     ReadLevels(record, salvage);
     ReadOwned(record, salvage);
+    salvage.Part("the count of bricks broken");
     salvage.Count("BrickNum", "the bricks destroyed", record.BrickNum);
+    salvage.Part("the count of power-ups used");
     salvage.Count("UsePropNum", "the props used", record.UsePropNum);
+    salvage.Part("the count of shots taken");
     salvage.Count("BallShootNum", "the shots fired", record.BallShootNum);
+    salvage.Part("the count of levels cleared on the first try");
     salvage.Count("FirstPassNum", "the levels passed with a star at first", record.FirstPassNum);
+    salvage.Part("your next star chest");
     salvage.Number(salvage.Find("StarAwardStep"), "the star reward step", record.StarAwardStep, kLeastInt, kMostInt,
                    GameRecord{}.StarAwardStep);
     return record;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "data/actions/actions.h"
 #include "data/player/player_key.h"
 #include "data/ports.h"
@@ -31,17 +33,17 @@ std::string SetAside(const std::string& damaged) {
     }
 }
 
-/// The notice names this many of the repairs; the log has them all.
-constexpr size_t kRepairsNamed = 2;
-
+/// The log has every value; the player is told, in their own language, which parts of the record were set right.
 void TellRepaired(const Repairs& repairs, const std::string& copy) {
-    for (const std::string& repair : repairs) Log::Error("The saved progress was set right: {}.", repair);
+    std::vector<std::string> parts;
+    for (const auto& [part, detail] : repairs) {
+        Log::Error("The saved progress was set right: {}.", detail);
+        const std::string named = CommonTools::FormatLan(part);
+        if (std::ranges::find(parts, named) == parts.end()) parts.push_back(named);
+    }
     Log::Error("The saved progress as it was is kept as \"{}\".", copy);
-    const size_t named = std::min(repairs.size(), kRepairsNamed);
-    std::string list = fmt::format("{}", fmt::join(repairs.begin(), repairs.begin() + named, "; "));
-    if (named < repairs.size()) list += fmt::format("; and {} more", repairs.size() - named);
     Notices::Instance().Post("Part of your saved progress was damaged and has been set right: {0}. A copy was kept.",
-                             {list});
+                             {fmt::format("{}", fmt::join(parts, CommonTools::FormatLan(", ")))});
 }
 
 /// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right.

@@ -22,7 +22,14 @@ bool TableBasic::Init() {
 }
 
 void TableBasic::Read(const Field& rows) {
-    ToDictionary(ReadRows(rows), rows);
+    try {
+        ToDictionary(ReadRows(rows), rows);
+    } catch (const DataError&) {
+        // A table that failed has no rows, for those who walk it as for those who look a row up.
+        ClearData();
+        DropRows();
+        throw;
+    }
 }
 
 void TableBasic::FillData(std::string_view data) {

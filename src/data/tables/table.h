@@ -45,6 +45,7 @@ protected:
 private:
     /// Replaces the rows, all or none, and lists them.
     virtual std::vector<const RecordBasic*> ReadRows(const Field& rows) = 0;
+    virtual void DropRows() = 0;
     void ToDictionary(const std::vector<const RecordBasic*>& records, const Field& rows);
 
     std::string mName;
@@ -75,6 +76,8 @@ private:
         m_DataList = std::move(list);
         return records;
     }
+
+    void DropRows() override { m_DataList.clear(); }
 };
 
 using Table_view = Table<Record_view>;
