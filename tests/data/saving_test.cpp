@@ -125,6 +125,7 @@ struct OneBadValue {
 };
 
 TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
+    const std::vector<PropItem> props = {{"1003", 4}, {"1005", 1}};
     const std::vector<OneBadValue> cases = {
         {R"({"coin":-5,"starData":[3,2],"scoreData":[900,400],"ballData":["2001","2004"]})",
          {.starData = {3, 2}, .scoreData = {900, 400}, .ballData = {"2001", "2004"}},
@@ -155,8 +156,8 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          "the list of stars ({\"1\":3}, now empty)",
          "the stars of your levels"},
         {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":1},{"propId":"1003","ownNum":9}]})",
-         {.propData = {{"1003", 13}, {"1005", 1}}},
-         "a second entry of prop 1003 (9, added to the first)",
+         {.propData = props},
+         "a second entry of prop 1003 (dropped)",
          "your power-ups"},
         {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":-2}]})",
          {.propData = {{"1003", 4}, {"1005", 0}}},
@@ -167,8 +168,8 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          "entry 2 of the props",
          "your power-ups"},
         {R"({"buyData":[{"itemId":"3","buyTimes":2,"lastBuyTime":0},{"itemId":"3","buyTimes":1}],"coin":7})",
-         {.coin = 7, .buyData = {{"3", 3, 0}}},
-         "a second entry of shop entry 3 (1, added to the first)",
+         {.coin = 7, .buyData = {{"3", 2, 0}}},
+         "a second entry of shop entry 3 (dropped)",
          "your shop purchases"},
         {R"({"ballData":["2001","2004","2001"],"coin":7})",
          {.coin = 7, .ballData = {"2001", "2004"}},

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -77,25 +76,6 @@ public:
         }
     }
 
-    /// Adds the count of each later entry of an id to the first one, so that nothing owned or bought is lost: the
-    /// game spends a prop from any of its entries.
-    template <class T>
-    void MergeEach(std::vector<T>& list, std::string_view what, std::string T::*idOf, int T::*countOf) {
-        std::map<std::string, size_t> first;
-        std::vector<T> kept;
-        for (T& entry : list) {
-            const auto [at, isNew] = first.try_emplace(entry.*idOf, kept.size());
-            if (isNew) {
-                kept.push_back(std::move(entry));
-                continue;
-            }
-            int& count = kept[at->second].*countOf;
-            count = static_cast<int>(std::min<int64_t>(int64_t{count} + entry.*countOf, kMostInt));
-            Note(fmt::format("a second entry of {} {} ({}, added to the first)", what, entry.*idOf, entry.*countOf));
-        }
-        list = std::move(kept);
-    }
-
     /// Keeps the first entry of each id.
     template <class T, class Id>
     void KeepFirstOfEach(std::vector<T>& list, std::string_view what, Id idOf) {
@@ -161,7 +141,7 @@ void ReadOwned(GameRecord& record, Salvage& salvage) {
         salvage.Number(fields.Find("ownNum"), "the count of prop " + prop.propId, prop.ownNum, 0, kMostInt);
         return true;
     });
-    salvage.MergeEach(record.propData, "prop", &PropItem::propId, &PropItem::ownNum);
+    salvage.KeepFirstOfEach(record.propData, "prop", &PropItem::propId);
 
     salvage.Part("your shop purchases");
     salvage.List("buyData", "purchases", record.buyData, [&](const Field& entry, size_t, BuyItem& buy) {
@@ -174,7 +154,7 @@ void ReadOwned(GameRecord& record, Salvage& salvage) {
                        std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
         return true;
     });
-    salvage.MergeEach(record.buyData, "shop entry", &BuyItem::itemId, &BuyItem::buyTimes);
+    salvage.KeepFirstOfEach(record.buyData, "shop entry", &BuyItem::itemId);
 
     salvage.Part("your ball skins");
     salvage.List("ballData", "balls", record.ballData,
