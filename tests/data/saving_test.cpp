@@ -125,7 +125,6 @@ struct OneBadValue {
 };
 
 TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
-    const std::vector<PropItem> props = {{"1003", 4}, {"1005", 1}};
     const std::vector<OneBadValue> cases = {
         {R"({"coin":-5,"starData":[3,2],"scoreData":[900,400],"ballData":["2001","2004"]})",
          {.starData = {3, 2}, .scoreData = {900, 400}, .ballData = {"2001", "2004"}},
@@ -156,8 +155,8 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          "the list of stars ({\"1\":3}, now empty)",
          "the stars of your levels"},
         {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":1},{"propId":"1003","ownNum":9}]})",
-         {.propData = props},
-         "a second entry of prop 1003 (dropped)",
+         {.propData = {{"1003", 13}, {"1005", 1}}},
+         "a second entry of prop 1003 (9, added to the first)",
          "your power-ups"},
         {R"({"propData":[{"propId":"1003","ownNum":4},{"propId":"1005","ownNum":-2}]})",
          {.propData = {{"1003", 4}, {"1005", 0}}},

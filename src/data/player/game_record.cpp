@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
@@ -76,6 +77,25 @@ public:
         }
     }
 
+    /// Adds the count of each later entry of an id to the first one. A prop is spent from any of its entries, so
+    /// every one of them is owned; the game shows the first.
+    template <class T>
+    void MergeEach(std::vector<T>& list, std::string_view what, std::string T::*idOf, int T::*countOf) {
+        std::map<std::string, size_t> first;
+        std::vector<T> kept;
+        for (T& entry : list) {
+            const auto [at, isNew] = first.try_emplace(entry.*idOf, kept.size());
+            if (isNew) {
+                kept.push_back(std::move(entry));
+                continue;
+            }
+            int& count = kept[at->second].*countOf;
+            count = static_cast<int>(std::min<int64_t>(int64_t{count} + entry.*countOf, kMostInt));
+            Note(fmt::format("a second entry of {} {} ({}, added to the first)", what, entry.*idOf, entry.*countOf));
+        }
+        list = std::move(kept);
+    }
+
     /// Keeps the first entry of each id.
     template <class T, class Id>
     void KeepFirstOfEach(std::vector<T>& list, std::string_view what, Id idOf) {
@@ -141,7 +161,7 @@ void ReadOwned(GameRecord& record, Salvage& salvage) {
         salvage.Number(fields.Find("ownNum"), "the count of prop " + prop.propId, prop.ownNum, 0, kMostInt);
         return true;
     });
-    salvage.KeepFirstOfEach(record.propData, "prop", &PropItem::propId);
+    salvage.MergeEach(record.propData, "prop", &PropItem::propId, &PropItem::ownNum);
 
     salvage.Part("your shop purchases");
     salvage.List("buyData", "purchases", record.buyData, [&](const Field& entry, size_t, BuyItem& buy) {

@@ -57,8 +57,9 @@ struct GameRecord {
     int StarAwardStep = 1;
 
     /// Throws `DataError` for a text that is not a JSON object. In one that is, every value that cannot stand (of
-    /// the wrong kind, out of range, a second entry of one id, a score without stars) takes its default or the nearest
-    /// good value, and is named in `repairs`; all else is kept. Unknown keys are ignored.
+    /// the wrong kind, out of range, a second shop entry or ball of one id, a score without stars) takes its default or
+    /// the nearest good value, a second prop entry of one id adds its count to the first, and each is named in
+    /// `repairs`; all else is kept. Unknown keys are ignored.
     static GameRecord FromJson(std::string_view json, Repairs* repairs = nullptr);
     std::string ToJson() const;
 
