@@ -9,9 +9,9 @@ namespace vorn {
 
 struct Record_Sound;
 
-/// The game's mix, worked out ahead of time: the shipped clips, decoded by the engine, at the sound
-/// table's volumes, with the caps that `Audio` and `Mixer` put on what may sound at once. The sum is what the
-/// limiter would be handed. Needs the sound table and the resources loaded.
+/// The game's mix, worked out ahead of time: the shipped clips, decoded by the engine, at the sound table's volumes,
+/// with the caps that `Audio` and `Mixer` put on what may sound at once. The sum is what the limiter would be handed.
+/// Needs the sound table and the resources loaded.
 class OfflineMix {
 public:
     explicit OfflineMix(double seconds);
