@@ -7,7 +7,7 @@ namespace vorn {
 class Label;
 class ProgressBar;
 
-/// A view with the coin bank's gauge: what it holds, between the mark where it can be broken and where it is full.
+/// A view with the coin bank's gauge: what it holds, and the coins it can be broken at and holds at most.
 class CoinBankView : public UIView {
 public:
     void Read(Fields& fields) override;

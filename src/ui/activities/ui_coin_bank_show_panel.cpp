@@ -1,3 +1,4 @@
+#include "data/rules/ids.h"
 #include "engine/widgets/label.h"
 #include "ui/activities/coin_bank_view.h"
 #include "ui/widgets/fly_to_target.h"
@@ -20,7 +21,9 @@ public:
         if (const int* stars = Param<int>()) mAddStar = *stars;
         mEff->SetActive(false);
         DrawGauge();
-        if (mAddStar >= 1 && mAddStar <= 3) mCoinAddNum->SetText("+" + std::to_string(mConfige.CoinsFor(mAddStar)));
+        if (mAddStar >= 1 && mAddStar <= kMaxStars) {
+            mCoinAddNum->SetText("+" + std::to_string(mConfige.CoinsFor(mAddStar)));
+        }
         for (size_t i = 0; i < mStars.size(); ++i) mStars[i]->SetActive(std::cmp_less(i, mAddStar));
         mAnimation.Stop();
         mAnimation = StartRoutine(Animate());

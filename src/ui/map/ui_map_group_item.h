@@ -8,7 +8,7 @@ class ProgressBar;
 class Sprite;
 struct Record_LevelGroup;
 
-/// One card of the map: a group of levels with the stars won in it. A tap on an unlocked card opens or closes it.
+/// One card of the map: a group of levels with the stars won in it. An unlocked card's chevron opens and closes it.
 class UIMapGroupItem : public UIViewSon {
 public:
     /// The room that the levels of an open card take below it.
