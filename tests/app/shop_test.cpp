@@ -111,6 +111,8 @@ TEST_F(ShopTest, TheStoresListRisesAsFarAsItsCloseButtonStandsAboveItsPlace) {
     base.SetPosition(base.Position() - Vec2(0, 100));
     UIManager::OpenUI<UIStorePanel>();
     EXPECT_NEAR(list.WorldPosition().y, before + 100, 0.01);
+    UIManager::OpenUI<UIStorePanel>();
+    EXPECT_NEAR(list.WorldPosition().y, before + 100, 0.01) << "each opening rises from the list's own place";
 }
 
 TEST_F(ShopTest, TheTagsTellTheTruthAboutWhereGoodsAreEarned) {

@@ -24,12 +24,17 @@ public:
     }
 
 private:
-    void OnCreate() override { AddButtonEvent(*m_CloseButton, {this, &UIStorePanel::ClickClose}); }
+    void OnCreate() override {
+        AddButtonEvent(*m_CloseButton, {this, &UIStorePanel::ClickClose});
+        mScrollPlace = mScroll->Position();
+    }
     void OnDisable() override { NotifyScene(SceneEvt::RestorGame); }
 
-    /// `mBase` marks the close button's height in the layout. Where the button sits higher, the list moves up with it.
+    /// `mBase` marks the close button's height in the layout. Where the button sits higher, the list moves up with it,
+    /// from its own place each time the store opens.
     void KeepBelowClose() {
         constexpr float kRounding = 0.5f;
+        mScroll->SetPosition(mScrollPlace);
         const float rise = m_CloseButton->WorldPosition().y - mBase->WorldPosition().y;
         if (rise > kRounding) mScroll->SetWorldPosition(mScroll->WorldPosition() + Vec2(0, rise));
     }
@@ -44,6 +49,7 @@ private:
     Node* m_CloseButton = nullptr;
     Node* mBase = nullptr;
     Node* mScroll = nullptr;
+    Vec2 mScrollPlace;  ///< where the layout puts the list
 };
 VORN_COMPONENT(UIStorePanel);
 
