@@ -33,6 +33,8 @@ public:
 
     std::string_view ActivityId() const override { return kId; }
     void Fin() override;
+    /// Also queues the bank's panel on the home page while it is open and not asked to keep quiet, and else takes it
+    /// out. `Init` leaves the queue alone.
     void DataChange() override;
     void UpdateTime() override;
 

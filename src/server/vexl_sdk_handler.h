@@ -48,7 +48,7 @@ private:
     void FetchUserInfo3rd(int udidType) override;
 
     EManagerState EMgrState = EManagerState::MgrState_Uninited;
-    /// As the core named it at the start.
+    /// The core's main receive queue as it was named at the start. Nothing reads it: each post asks the core anew.
     std::string MainRecvQueue;
 };
 

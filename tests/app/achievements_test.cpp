@@ -44,14 +44,6 @@ protected:
         UIManager::HideUI<UINormalRewardPanel>(true);
     }
 
-    static Vec2 FindButton(std::string_view name) {
-        for (const Driver::Button& button : Driver::Buttons()) {
-            if (button.path.ends_with(name)) return button.point;
-        }
-        ADD_FAILURE() << name << " is not on screen";
-        return {};
-    }
-
     std::string Reports() const {
         std::ostringstream all;
         for (const auto& file : std::filesystem::directory_iterator(mFolder.Path() / "profile/reports")) {
@@ -138,7 +130,7 @@ TEST_F(SkinTest, ASkinThatWasWonIsUnveiledOnceAndCanThenBeChosen) {
     EXPECT_FALSE(CanTap("Ball2005"));
     EXPECT_EQ(Prefs::Instance().GetString(PlayerKey::OpenBalls), "");
     mDriver->Seconds(1);
-    const Vec2 skin = FindButton("Ball2005");
+    const Vec2 skin = Driver::PointOf("Ball2005");
     mDriver->Down(skin);
     mDriver->Move(skin + Vec2(0, 300));
     mDriver->Up(skin + Vec2(0, 300));

@@ -110,14 +110,19 @@ void Driver::Up(Vec2 point) {
     Touch(TouchPhase::Ended, point);
 }
 
-void Driver::Tap(std::string_view name) {
+Vec2 Driver::PointOf(std::string_view name) {
     const std::vector<Button> buttons = Buttons();
     const std::string ending = fmt::format("/{}", name);
     const auto found = std::find_if(buttons.rbegin(), buttons.rend(),
                                     [&](const Button& button) { return ("/" + button.path).ends_with(ending); });
     if (found == buttons.rend()) throw DriveError(fmt::format("no button \"{}\" on screen", name));
-    Down(found->point);
-    Up(found->point);
+    return found->point;
+}
+
+void Driver::Tap(std::string_view name) {
+    const Vec2 point = PointOf(name);
+    Down(point);
+    Up(point);
 }
 
 void Driver::Type(std::string text) {

@@ -44,7 +44,9 @@ public:
     void Down(Vec2 point);
     void Move(Vec2 point);
     void Up(Vec2 point);
-    /// Presses and releases at the centre of the topmost button whose path ends in `name`, whatever lies in front.
+    /// The centre of the topmost button whose path ends in `name`.
+    static Vec2 PointOf(std::string_view name);
+    /// Presses and releases at `PointOf(name)`, whatever lies in front.
     void Tap(std::string_view name);
     /// Into the selected input.
     void Type(std::string text);

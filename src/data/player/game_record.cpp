@@ -191,6 +191,18 @@ void ReadOwned(GameRecord& record, Salvage& salvage) {
     });
 }
 
+/// What the goals count.
+void ReadTallies(GameRecord& record, Salvage& salvage) {
+    salvage.Part("the count of bricks broken");
+    salvage.Count("BrickNum", "the bricks destroyed", record.BrickNum);
+    salvage.Part("the count of power-ups used");
+    salvage.Count("UsePropNum", "the props used", record.UsePropNum);
+    salvage.Part("the count of shots taken");
+    salvage.Count("BallShootNum", "the shots fired", record.BallShootNum);
+    salvage.Part("the count of levels cleared on the first try");
+    salvage.Count("FirstPassNum", "the levels passed with a star at first", record.FirstPassNum);
+}
+
 }  // namespace
 
 void PropItem::Write(JsonWriter& out) const {
@@ -218,14 +230,7 @@ GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs) {
     salvage.Count("coin", "the coins", record.coin);
     ReadLevels(record, salvage);
     ReadOwned(record, salvage);
-    salvage.Part("the count of bricks broken");
-    salvage.Count("BrickNum", "the bricks destroyed", record.BrickNum);
-    salvage.Part("the count of power-ups used");
-    salvage.Count("UsePropNum", "the props used", record.UsePropNum);
-    salvage.Part("the count of shots taken");
-    salvage.Count("BallShootNum", "the shots fired", record.BallShootNum);
-    salvage.Part("the count of levels cleared on the first try");
-    salvage.Count("FirstPassNum", "the levels passed with a star at first", record.FirstPassNum);
+    ReadTallies(record, salvage);
     salvage.Part("your next star chest");
     salvage.Number(salvage.Find("StarAwardStep"), "the star reward step", record.StarAwardStep, kLeastInt, kMostInt,
                    GameRecord{}.StarAwardStep);

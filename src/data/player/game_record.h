@@ -56,10 +56,11 @@ struct GameRecord {
     int FirstPassNum = 0;  ///< levels whose first result had a star
     int StarAwardStep = 1;
 
-    /// Throws `DataError` for a text that is not a JSON object. In one that is, every value that cannot stand (of
-    /// the wrong kind, out of range, a second shop entry or ball of one id, a score without stars) takes its default or
-    /// the nearest good value, a second prop entry of one id adds its count to the first, and each is named in
-    /// `repairs`; all else is kept. Unknown keys are ignored.
+    /// Throws `DataError` for a text that is not a JSON object. In one that is, each value that cannot stand is set
+    /// right and named in `repairs`, and all else is kept: a value of the wrong kind takes its default, one out of
+    /// range the nearest good value; a list entry that cannot be read, a second shop entry or ball of one id and a
+    /// score without stars are dropped; a second prop entry of one id adds its count to the first. Unknown keys are
+    /// ignored.
     static GameRecord FromJson(std::string_view json, Repairs* repairs = nullptr);
     std::string ToJson() const;
 

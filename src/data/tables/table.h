@@ -23,7 +23,8 @@ public:
 
     /// Loads and indexes the table's asset. Logs why when it cannot.
     bool Init();
-    /// Replaces the rows with those of a JSON array, and indexes them. Throws `DataError`.
+    /// Replaces the rows with those of a JSON array, and indexes them. Throws `DataError`, after which the table
+    /// holds no rows at all.
     void Read(const Field& rows);
     /// The same from a text; an empty one changes nothing.
     void FillData(std::string_view data);
@@ -45,6 +46,7 @@ protected:
 private:
     /// Replaces the rows, all or none, and lists them.
     virtual std::vector<const RecordBasic*> ReadRows(const Field& rows) = 0;
+    /// Empties the list of rows.
     virtual void DropRows() = 0;
     void ToDictionary(const std::vector<const RecordBasic*>& records, const Field& rows);
 

@@ -42,7 +42,7 @@ std::string Digest(const char* entry, bool threadSafe, const Args&... args) {
                    [&](char* hex, int hexLen) { return CallNative(Dll, entry, args..., hex, hexLen); });
 }
 
-/// "" for the "" of a failed encryption.
+/// The encrypted bytes in Base64. A failed encryption gives no bytes, and so no text.
 std::string CipherText(const std::string& bytes, bool threadSafe) {
     return bytes.empty() ? "" : vexlcry_base64Encode(bytes.data(), Length(bytes), true, threadSafe);
 }
