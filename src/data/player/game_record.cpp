@@ -40,11 +40,10 @@ public:
         if (!field) return;
         const Json& json = field->Value();
         if (!json.is_number_integer()) return SetRight(what, *field, value, fallback);
-        const int64_t read = json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>())
-                                 ? std::numeric_limits<int64_t>::max()
-                                 : json.get<int64_t>();
+        const bool beyond = json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>());
+        const int64_t read = beyond ? std::numeric_limits<int64_t>::max() : json.get<int64_t>();
         const int64_t kept = std::clamp(read, least, most);
-        if (kept != read) return SetRight(what, *field, value, static_cast<Int>(kept));
+        if (beyond || kept != read) return SetRight(what, *field, value, static_cast<Int>(kept));
         value = static_cast<Int>(read);
     }
 
