@@ -134,6 +134,11 @@ TEST_F(Faults, ACountOutOfRangeInTheStoredRecordIsSetRightAndTheRestIsKept) {
     damaged.coin = 0;
     EXPECT_TRUE(GlobalData::_GameRecord() == damaged);
     EXPECT_EQ(GlobalData::CurrentLevel(), 13);
+
+    Quit();
+    Launch();
+    EXPECT_FALSE(ShownWhileRunning(300, "set right")) << "the record was stored as it was set right";
+    EXPECT_TRUE(GlobalData::_GameRecord() == damaged);
 }
 
 /// Permissions do not bind root, who runs the tests in CI. Without these powers, root is held to them like any owner.

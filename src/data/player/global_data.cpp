@@ -46,13 +46,15 @@ void TellRepaired(const Repairs& repairs, const std::string& copy) {
                              {fmt::format("{}", fmt::join(parts, CommonTools::FormatLan(", ")))});
 }
 
-/// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right.
-GameRecord ReadOrStartOver(const std::string& text) {
+/// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right, and
+/// `repaired` says so.
+GameRecord ReadOrStartOver(const std::string& text, bool& repaired) {
     try {
         if (text.empty()) return GlobalData::CreatNewRecord();
         Repairs repairs;
         GameRecord record = GameRecord::FromJson(text, &repairs);
         if (!repairs.empty()) TellRepaired(repairs, SetAside(text));
+        repaired = !repairs.empty();
         return record;
     } catch (const DataError& error) {
         Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), SetAside(text));
@@ -75,8 +77,12 @@ void GlobalData::LateUpdate() {
 }
 
 void GlobalData::LoadGameRecord() {
+    bool repaired = false;
     SetGameRecord(ReadOrStartOver(UsesAccountBook() ? DataPorts::Instance().accountBook.loadRecord()
-                                                    : Prefs::Instance().GetString(PlayerKey::Record)));
+                                                    : Prefs::Instance().GetString(PlayerKey::Record),
+                                  repaired));
+    // Stored set right, so that the next start neither tells of it again nor meets the damage; the copy stays.
+    if (repaired) Instance().isDataDirty = true;
 }
 
 void GlobalData::SaveGameRecord() {
