@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "ui/core/ui_manager.h"
 #include "ui/home/ui_home_panel.h"
 
