@@ -59,6 +59,14 @@ public:
         return true;
     }
 
+    /// The fields of a list entry that is an object whose `idKey`, if there, is a text; none for any other entry.
+    static std::optional<Fields> Entry(const Field& entry, std::string_view idKey, std::string& id) {
+        if (!entry.IsObject()) return std::nullopt;
+        Fields fields(entry);
+        if (!Text(fields.Find(idKey), id)) return std::nullopt;
+        return fields;
+    }
+
     /// The list under `key`, each element read by `read(element, index, entry)`, which may refuse it. Null is empty.
     template <class T, class Read>
     void List(std::string_view key, std::string_view what, std::vector<T>& list, Read read) {
@@ -151,41 +159,44 @@ void ReadLevels(GameRecord& record, Salvage& salvage) {
     PairStarsWithScores(record, salvage);
 }
 
-void ReadOwned(GameRecord& record, Salvage& salvage) {
+void ReadProps(GameRecord& record, Salvage& salvage) {
     salvage.Part("your power-ups");
     salvage.List("propData", "props", record.propData, [&](const Field& entry, size_t, PropItem& prop) {
-        if (!entry.IsObject()) return false;
-        Fields fields(entry);
-        if (!Salvage::Text(fields.Find("propId"), prop.propId)) return false;
-        salvage.Number(fields.Find("ownNum"), "the count of prop " + prop.propId, prop.ownNum, 0, kMostInt);
+        auto fields = Salvage::Entry(entry, "propId", prop.propId);
+        if (!fields) return false;
+        salvage.Number(fields->Find("ownNum"), "the count of prop " + prop.propId, prop.ownNum, 0, kMostInt);
         return true;
     });
     salvage.MergeEach(record.propData, "prop", &PropItem::propId, &PropItem::ownNum);
+}
 
+void ReadPurchases(GameRecord& record, Salvage& salvage) {
     salvage.Part("your shop purchases");
     salvage.List("buyData", "purchases", record.buyData, [&](const Field& entry, size_t, BuyItem& buy) {
-        if (!entry.IsObject()) return false;
-        Fields fields(entry);
-        if (!Salvage::Text(fields.Find("itemId"), buy.itemId)) return false;
+        auto fields = Salvage::Entry(entry, "itemId", buy.itemId);
+        if (!fields) return false;
         const std::string what = "the purchases of shop entry " + buy.itemId;
-        salvage.Number(fields.Find("buyTimes"), what, buy.buyTimes, 0, kMostInt);
-        salvage.Number(fields.Find("lastBuyTime"), "the time of " + what, buy.lastBuyTime,
+        salvage.Number(fields->Find("buyTimes"), what, buy.buyTimes, 0, kMostInt);
+        salvage.Number(fields->Find("lastBuyTime"), "the time of " + what, buy.lastBuyTime,
                        std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
         return true;
     });
     salvage.KeepFirstOfEach(record.buyData, "shop entry", &BuyItem::itemId);
+}
 
+void ReadBalls(GameRecord& record, Salvage& salvage) {
     salvage.Part("your ball skins");
     salvage.List("ballData", "balls", record.ballData,
                  [](const Field& entry, size_t, std::string& ball) { return Salvage::Text(entry, ball); });
     salvage.KeepFirstOfEach(record.ballData, "ball", std::identity());
+}
 
+void ReadGoals(GameRecord& record, Salvage& salvage) {
     salvage.Part("your goals");
     salvage.List("achiData", "achievements", record.achiData, [&](const Field& entry, size_t, AchiItem& achi) {
-        if (!entry.IsObject()) return false;
-        Fields fields(entry);
-        if (!Salvage::Text(fields.Find("achiId"), achi.achiId)) return false;
-        salvage.Number(fields.Find("step"), "the step of achievement " + achi.achiId, achi.step, kLeastInt, kMostInt);
+        auto fields = Salvage::Entry(entry, "achiId", achi.achiId);
+        if (!fields) return false;
+        salvage.Number(fields->Find("step"), "the step of achievement " + achi.achiId, achi.step, kLeastInt, kMostInt);
         return true;
     });
 }
@@ -228,7 +239,10 @@ GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs) {
     salvage.Part("your coins");
     salvage.Count("coin", "the coins", record.coin);
     ReadLevels(record, salvage);
-    ReadOwned(record, salvage);
+    ReadProps(record, salvage);
+    ReadPurchases(record, salvage);
+    ReadBalls(record, salvage);
+    ReadGoals(record, salvage);
     ReadTallies(record, salvage);
     salvage.Part("your next star chest");
     salvage.Number(salvage.Find("StarAwardStep"), "the star reward step", record.StarAwardStep, kLeastInt, kMostInt,
