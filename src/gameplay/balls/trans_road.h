@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <utility>
 
 #include "gameplay/balls/bullet.h"
@@ -20,6 +21,10 @@ public:
     /// A ball hits a cell once when it arrives, however long it then waits there.
     float ForwardDelta(float delta);
 
+    /// True the first time it is asked with a tick, so that a ball moves once a tick: each tick of flight has a number
+    /// of its own.
+    bool FirstInTick(uint64_t tick) { return std::exchange(mTick, tick) != tick; }
+
     /// Whether the ball has just reached a scatter cell. Asking clears the mark.
     bool TakeScatte() { return std::exchange(mScatte, false); }
 
@@ -38,6 +43,7 @@ private:
     /// The slot that was hit from this road. When its cell dies the road leads to another, which can be hit in turn.
     Grid* mHitGrid = nullptr;
     bool mScatte = false;
+    uint64_t mTick = 0;
 };
 
 }  // namespace vorn

@@ -1,7 +1,6 @@
 #include "gameplay/states/shoot_state.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "data/player/global_data.h"
 #include "engine/core/random.h"
@@ -148,13 +147,15 @@ void ShootState::ReleaseBullet(Bullet& bullet) {
 // Way by way, and along each way from its first road, so that of the balls that reach cells in the same tick those
 // on the older ways, and on a way those further back, come first. A ball moves once a tick, however far it goes.
 void ShootState::FlyWays(float distance) {
-    std::unordered_set<const Bullet*> flown;
+    // Never reset: a ball kept from an earlier shot must not take this tick for one it has flown.
+    static uint64_t ticks = 0;
+    const uint64_t tick = ++ticks;
     mWays.ForEachWay([&](const Way& way) {
         // A kill cuts the way after the road whose cell died; its tail is a way of its own, further on in the list.
         for (Road* road = way.roads().empty() ? nullptr : way.roads().front().get(); road; road = road->next()) {
             road->ForEach([&](SceneObject& child) {
                 auto* bullet = dynamic_cast<Bullet*>(&child);
-                if (bullet && bullet->isLoaded() && flown.insert(bullet).second) BulletFly(*bullet, distance);
+                if (bullet && bullet->isLoaded() && bullet->transRoad().FirstInTick(tick)) BulletFly(*bullet, distance);
             });
         }
     });
