@@ -5,7 +5,6 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,27 +12,14 @@
 #include <csignal>
 #include <vector>
 
+#include "support/program.h"
+
 namespace vorn {
 namespace {
 
 constexpr const char* kDatabase = "server.db";
 constexpr const char* kCatalog = "catalog.json";
 constexpr const char* kLog = "server.log";
-
-pid_t Spawn(std::vector<std::string> command, int output, const std::filesystem::path& log) {
-    std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-
-    const pid_t child = fork();
-    if (child < 0) throw std::runtime_error("cannot fork");
-    if (child > 0) return child;
-    prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
-    dup2(output, STDOUT_FILENO);
-    dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), STDERR_FILENO);
-    execv(arguments[0], arguments.data());
-    _exit(EXIT_FAILURE);
-}
 
 }  // namespace
 
@@ -80,8 +66,8 @@ void LocalServer::Kill() {
 void LocalServer::Restart(std::optional<int64_t> clock) {
     Kill();
     const auto& folder = mFolder.Path();
-    std::vector<std::string> command = {std::filesystem::canonical("/proc/self/exe").replace_filename("vorn-server"),
-                                        "--port", std::to_string(mPort), "--db", folder / kDatabase};
+    std::vector<std::string> command = {BuiltProgram("vorn-server"), "--port", std::to_string(mPort), "--db",
+                                        folder / kDatabase};
     if (clock) command.insert(command.end(), {"--clock", std::to_string(*clock)});
     if (exists(folder / kCatalog)) command.insert(command.end(), {"--data", folder / kCatalog});
 
