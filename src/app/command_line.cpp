@@ -33,13 +33,22 @@ glm::ivec2 ParseSize(const std::string& text) {
     return size;
 }
 
+/// An empty name would stand for no file at all, and for the profile the default one.
+CLI::Validator Named(const char* what) {
+    return {[what](const std::string& name) { return name.empty() ? fmt::format("needs the name of a {}", what) : ""; },
+            ""};
+}
+
 void AddOptions(CLI::App& app, Program program, LaunchOptions& options) {
     app.option_defaults()->take_last();
     app.add_option("--config", options.config, "Settings to lay over the defaults; may be repeated")
         ->type_name("FILE")
         ->allow_extra_args(false)
-        ->take_all();
-    app.add_option("--profile", options.profile, "Where progress and the log are kept")->type_name("DIR");
+        ->take_all()
+        ->check(Named("file"));
+    app.add_option("--profile", options.profile, "Where progress and the log are kept")
+        ->type_name("DIR")
+        ->check(Named("folder"));
     app.add_option_function<std::string>(
            "--size", [&options](const std::string& text) { options.size = ParseSize(text); }, "The picture in pixels")
         ->type_name("WxH");

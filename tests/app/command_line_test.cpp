@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "support/program.h"
+#include "support/temp_folder.h"
+
+namespace vorn {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(CommandLine, ABadOptionEndsBothProgramsWithOneLineNamingItAndTheCodeTwo) {
+    const TempFolder folder;
+    // Where the default profile would go.
+    const char* const data = std::getenv("XDG_DATA_HOME");
+    const std::string dataBefore = data ? data : "";
+    setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+    const std::string missing = folder.Path() / "missing.json";
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--profile", ""}, "--profile: needs the name of a folder"},
+        {{"--config", ""}, "--config: needs the name of a file"},
+        {{"--config", folder.Path()}, "is a folder, not a file"},
+        {{"--config", missing}, "missing.json: cannot be read: No such file or directory"},
+        {{"--size", "10x10"}, "--size: expected WxH"},
+    };
+    for (const char* program : {"vorn", "vorn-drive"}) {
+        for (const auto& [options, message] : cases) {
+            std::vector<std::string> command = {BuiltProgram(program)};
+            command.insert(command.end(), options.begin(), options.end());
+            const Ending ending = RunToEnd(command);
+            EXPECT_EQ(ending.code, 2) << program << " " << message;
+            EXPECT_THAT(ending.errors, HasSubstr(message)) << program;
+            EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vorn"));
+    setenv("XDG_DATA_HOME", dataBefore.c_str(), 1);
+}
+
+}  // namespace
+}  // namespace vorn
