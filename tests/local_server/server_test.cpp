@@ -1,9 +1,16 @@
+#include <arpa/inet.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <array>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "support/local_server.h"
+#include "support/program.h"
 
 namespace vorn {
 namespace {
@@ -25,6 +32,31 @@ constexpr const char* kCatalog = R"({
     "activities": [
         {"activityId": "bank", "from": "2029-12-03", "until": "2029-12-06", "repeatDays": 7, "steps": [{"ID": "1"}]},
         {"activityId": "giftpack", "from": "2029-01-01", "until": "2029-02-01", "steps": []}]})";
+
+/// Nested far beyond what any reader takes.
+std::string Deep() {
+    constexpr size_t kDepth = 100'000;
+    return std::string(kDepth, '[') + std::string(kDepth, ']');
+}
+
+/// Sends `request` as it stands, and reads the reply until the server ends the connection.
+std::string RawExchange(const LocalServer& server, const std::string& request) {
+    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    std::string reply;
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        std::array<char, 4096> buffer{};
+        for (ssize_t got = 0; (got = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) {
+            reply.append(buffer.data(), got);
+        }
+    }
+    close(connection);
+    return reply;
+}
 
 class GameServer : public testing::Test {
 protected:
@@ -114,17 +146,61 @@ TEST_F(GameServer, CountsABatchSentTwiceOnceAndRefusesOneOnAnOldRevision) {
 TEST_F(GameServer, ABadBodyIsAClientErrorAndChangesNothing) {
     json halfGood = Batch("a", 0, "record");
     halfGood["actions"].push_back(7);
-    for (const auto& [path, body] :
-         std::vector<std::pair<std::string, std::string>>{{"ab/sync", halfGood.dump()},
-                                                          {"ab/sync", "{"},
-                                                          {"api/doSign", ""},
-                                                          {"api/doSign", R"({"signIndex": 0})"},
-                                                          {"api/activityCode", R"({"GiftKey": 5})"},
-                                                          {"login", R"({"deviceId": "", "udidType": 1})"},
-                                                          {"login", R"({"deviceId": "x", "udidType": 2001})"}}) {
-        EXPECT_EQ(Envelope(ann, path, body)["code"], -2) << path << " " << body;
+    const std::string deepAction =
+        R"({"batchId": "a", "record": "r", "baseRevision": 0, "actions": [{"key": "k", "content": "c", "more": )" +
+        Deep() + "}]}";
+    const std::string rating = R"("text": "ok", "currentLan": 1, "starCount": 3, "MAXLevelIndex")";
+    for (const auto& [path, body] : std::vector<std::pair<std::string, std::string>>{
+             {"ab/sync", halfGood.dump()},
+             {"ab/sync", "{"},
+             {"ab/sync", deepAction},
+             {"ab/sync", R"({"batchId": "a", "record": "r", "actions": [], "baseRevision": 0.5})"},
+             {"api/doSign", ""},
+             {"api/doSign", R"({"signIndex": 0})"},
+             {"api/doSign", R"({"signIndex": 4294967297})"},
+             {"api/doSign", R"({"signIndex": 2.5})"},
+             {"api/doSign", std::string(R"({"signIndex": 1, "more": )") + Deep() + "}"},
+             {"api/doSign", std::string(R"({"signIndex": //)") + '\0' + Deep() + "}"},
+             {"api/doSign", R"({"signIndex": /* a comment */ 1})"},
+             {"api/saveEvaluation", "{" + rating + ": 1e20}"},
+             {"api/saveEvaluation", "{" + rating + ": -2147483649}"},
+             {"api/savePigRankData", R"({"pigRankStep": "2", "pigCollectCoin": 18446744073709551615})"},
+             {"api/activityCode", R"({"GiftKey": 5})"},
+             {"login", R"({"deviceId": "", "udidType": 1})"},
+             {"login", R"({"deviceId": "x", "udidType": 2001})"},
+             {"login", R"({"deviceId": "x", "udidType": 4294967297})"}}) {
+        const json envelope = Envelope(ann, path, body);
+        EXPECT_EQ(envelope["code"], -2) << path << " " << body.substr(0, 80);
     }
     EXPECT_EQ(server.Sql("SELECT count(*) FROM actions"), "0");
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM users"), "1");
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM user_values"), "0");
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM ratings"), "0");
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM coin_banks"), "0");
+}
+
+TEST_F(GameServer, BracketsInATextAreNoNesting) {
+    const std::string key(1000, '[');
+    EXPECT_EQ(Data(ann, "api/activityCode", {{"GiftKey", key}})["state"], 1);
+}
+
+TEST_F(GameServer, ARequestThatGivesNoLengthHasNoBodyAndIsAnsweredAtOnce) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "HTTP/1.1 200"},
+        {"Transfer-Encoding: gzip\r\n", "HTTP/1.1 400"},
+    };
+    for (const auto& [header, status] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string reply =
+            RawExchange(server, fmt::format("POST /qztvorn/api/doSign HTTP/1.1\r\nuserId: {}\r\ntoken: {}\r\n{}\r\n",
+                                            ann.userId, ann.token, header));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << header;
+        EXPECT_THAT(reply, testing::StartsWith(status)) << header;
+    }
+    const std::string withoutBody = RawExchange(
+        server,
+        fmt::format("POST /qztvorn/api/doSign HTTP/1.1\r\nuserId: {}\r\ntoken: {}\r\n\r\n", ann.userId, ann.token));
+    EXPECT_THAT(withoutBody, HasSubstr(R"("code":-2)"));
 }
 
 TEST_F(GameServer, RefusesAnOversizedBodyHoweverItIsPacked) {
@@ -207,8 +283,48 @@ TEST_F(GameServer, FilesARatingUnderTheTokensUserWhateverTheBodySays) {
 }
 
 TEST(ServerCatalog, AFaultInTheDataFileStopsTheServerWithItsName) {
-    const auto start = [] { LocalServer({}, R"({"giftCodes": {"A": {"reward": [], "until": "soon"}}})"); };
-    EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr("catalog.json: until \"soon\"")));
+    const std::string activity = R"({"giftCodes": {}, "activities": [{"activityId": "a", "steps": )";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"giftCodes": {"A": {"reward": [], "until": "soon"}}})", "catalog.json: until \"soon\""},
+        {R"({"giftCodes": {"A": {"reward": [{"itemid": "1001", "value": 4294967297}]}}})",
+         "catalog.json: value 4294967297 is not a whole number"},
+        {R"({"giftCodes": {"A": {"reward": [], "maxUses": 1e20}}})", "catalog.json: maxUses"},
+        {activity + Deep() + "}]}", "catalog.json: nested more than"},
+        {activity + "//" + '\0' + Deep() + "}]}", "catalog.json: nested more than"},
+        {activity + "//\r" + Deep() + "}]}", "catalog.json: nested more than"},
+        {activity + "/* */" + Deep() + "}]}", "catalog.json: nested more than"},
+        {activity + "[] //" + Deep(), "unexpected end of input"},
+    };
+    for (const auto& [catalog, message] : cases) {
+        const auto start = [&catalog] { LocalServer({}, catalog); };
+        EXPECT_THAT(start, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message))) << catalog.substr(0, 80);
+    }
+}
+
+TEST(ServerCatalog, BracketsInACommentOrATextAreNoNesting) {
+    const std::string brackets(1000, '[');
+    LocalServer server({}, R"({"giftCodes": {"A": {"reward": []}}, /* )" + brackets + " */ \"activities\": [" +
+                               R"({"activityId": ")" + brackets + R"(", "steps": []}]} // )" + brackets);
+    httplib::Client http(server.Url());
+    EXPECT_TRUE(http.Post("/qztvorn/login", R"({"deviceId": "x", "udidType": 1})", "application/json"));
+}
+
+TEST(ServerCommandLine, AnEmptyNameOrAFolderIsRefusedWithOneLine) {
+    const TempFolder folder;
+    const std::pair<std::vector<std::string>, const char*> cases[] = {
+        {{"--db", ""}, "--db: needs a file name"},
+        {{"--data", ""}, "--data: needs a file name"},
+        {{"--data", folder.Path()}, "is a folder, not a data file"},
+        {{"--data", folder.Path() / "missing.json"}, "missing.json: cannot be read: No such file or directory"},
+    };
+    for (const auto& [options, message] : cases) {
+        std::vector<std::string> command = {BuiltProgram("vorn-server"), "--port", "0", "--db", folder.Path() / "db"};
+        command.insert(command.end(), options.begin(), options.end());
+        const Ending ending = RunToEnd(command);
+        EXPECT_EQ(ending.code, 2) << message;
+        EXPECT_THAT(ending.errors, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;
+    }
 }
 
 }  // namespace

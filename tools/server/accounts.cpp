@@ -76,7 +76,7 @@ void AddActions(const Call& call) {
 }  // namespace
 
 json Login(const Call& call) {
-    const int identity = call.body.at("udidType");
+    const int identity = call.Integer<int>("udidType");
     const std::string deviceId = call.body.at("deviceId");
     if (identity != kLocalIdentity && identity != kGuestIdentity) {
         throw Refusal(Code::ClientErr, "this server cannot check a third party's login");
@@ -105,7 +105,7 @@ json Sync(const Call& call) {
     const json account = Account(call.store, call.user);
     const int64_t revision = account.at("revision");
     if (account.at("lastBatchId") == batchId) return {{"revision", revision}};
-    if (call.body.at("baseRevision") != revision) throw Refusal(Code::Mismatch, "the record has moved on");
+    if (call.Integer<int64_t>("baseRevision") != revision) throw Refusal(Code::Mismatch, "the record has moved on");
 
     AddActions(call);
     call.store.Run("UPDATE users SET record = ?, revision = ?, last_batch = ? WHERE id = ?", record, revision + 1,

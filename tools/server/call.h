@@ -4,6 +4,7 @@
 #include <string>
 
 #include "server/catalog.h"
+#include "server/json_text.h"
 #include "server/store.h"
 
 namespace vorn::server {
@@ -15,9 +16,18 @@ struct Call {
     int64_t now;
     std::string user;  ///< Proven by the request's token. A `userId` in the body is not believed.
     nlohmann::json body;
+
+    /// The whole number under `key` in the body. Throws `UnreadableJson`, or the library's error when it is missing.
+    template <std::integral T>
+    T Integer(const char* key) const {
+        const auto number = WholeNumber<T>(body.at(key));
+        if (!number) throw UnreadableJson(std::string(key) + " is not a whole number in range");
+        return *number;
+    }
 };
 
-/// Returns the reply's data. Throws `Refusal`, or the JSON reader's error for a body of the wrong shape.
+/// Returns the reply's data. Throws `Refusal`, or `UnreadableJson` or the JSON library's error for a body of the wrong
+/// shape.
 using Handler = nlohmann::json (*)(const Call& call);
 
 }  // namespace vorn::server

@@ -1,11 +1,17 @@
 #include "server/catalog.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <sstream>
 
+#include "server/json_text.h"
 #include "server/protocol.h"
 
 namespace vorn::server {
@@ -28,23 +34,41 @@ Period ReadPeriod(const json& entry) {
     return {ReadDate(entry, "from", 0), ReadDate(entry, "until", kNoLimit)};
 }
 
+/// A whole number under `key`, or `ifAbsent` when the key is missing and may be.
+template <std::integral T>
+T ReadWhole(const json& entry, const char* key, std::optional<T> ifAbsent = std::nullopt) {
+    if (ifAbsent && !entry.contains(key)) return *ifAbsent;
+    const json& value = entry.at(key);
+    const auto number = WholeNumber<T>(value);
+    if (!number) throw std::runtime_error(fmt::format("{} {} is not a whole number in range", key, value.dump()));
+    return *number;
+}
+
 json ReadReward(const json& items) {
     json reward = json::array();
     for (const json& item : items) {
         reward.push_back({{"itemid", item.at("itemid").get<std::string>()},
-                          {"value", item.at("value").get<int>()},
+                          {"value", ReadWhole<int>(item, "value")},
                           {"commond", ""}});
     }
     return reward;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::error_code unknown;
+    if (std::filesystem::is_directory(file, unknown)) throw std::runtime_error("is a folder, not a data file");
+    std::ifstream input(file);
+    if (!input) throw std::runtime_error(fmt::format("cannot be read: {}", std::strerror(errno)));
+    std::ostringstream text;
+    text << input.rdbuf();
+    return text.str();
 }
 
 }  // namespace
 
 Catalog::Catalog(const std::filesystem::path& file) {
     try {
-        std::ifstream input(file);
-        if (!input) throw std::runtime_error("cannot be read");
-        Read(json::parse(input, nullptr, true, /*ignore_comments=*/true));
+        Read(ParseJson(ReadText(file), Comments::Allowed));
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
@@ -53,12 +77,12 @@ Catalog::Catalog(const std::filesystem::path& file) {
 void Catalog::Read(const json& data) {
     for (const auto& [code, entry] : data.at("giftCodes").items()) {
         mGiftCodes[Normalized(code)] = {ReadReward(entry.at("reward")), ReadPeriod(entry),
-                                        entry.value("maxUses", kNoLimit)};
+                                        ReadWhole<int64_t>(entry, "maxUses", kNoLimit)};
     }
     for (const json& entry : data.at("activities")) {
-        const Activity& activity = mActivities.emplace_back(Activity{entry.at("activityId"), ReadPeriod(entry),
-                                                                     entry.value("repeatDays", 0) * kDayMilliseconds,
-                                                                     entry.at("steps").dump()});
+        const Activity& activity = mActivities.emplace_back(
+            Activity{entry.at("activityId"), ReadPeriod(entry),
+                     ReadWhole<int>(entry, "repeatDays", 0) * kDayMilliseconds, entry.at("steps").dump()});
         if (!entry.at("steps").is_array()) throw std::runtime_error(activity.id + ": steps is not a list");
     }
 }

@@ -34,7 +34,7 @@ json SignInfo(const Call& call) {
 
 /// A second sign on one day changes nothing and is no error: the game may never have had the first reply.
 json DoSign(const Call& call) {
-    const int day = call.body.at("signIndex");
+    const int day = call.Integer<int>("signIndex");
     if (day < 1) throw Refusal(Code::ClientErr, "no such day");
     if (IsNewDay(call, kLastSignTime)) {
         call.store.SetValue(call.user, kSignTimes, day);
@@ -69,12 +69,11 @@ json ActivityList(const Call& call) {
 }
 
 json SaveEvaluation(const Call& call) {
-    const json& rating = call.body;
-    const int stars = rating.at("starCount");
+    const int stars = call.Integer<int>("starCount");
     if (stars < 1 || stars > 5) return false;
     call.store.Run("REPLACE INTO ratings VALUES (?, ?, ?, ?, ?)", call.user, stars,
-                   rating.at("text").get<std::string>(), rating.at("MAXLevelIndex").get<int>(),
-                   rating.at("currentLan").get<int>());
+                   call.body.at("text").get<std::string>(), call.Integer<int>("MAXLevelIndex"),
+                   call.Integer<int>("currentLan"));
     return true;
 }
 
@@ -103,7 +102,7 @@ json ActivityCode(const Call& call) {
 
 json SavePigRankData(const Call& call) {
     call.store.Run("REPLACE INTO coin_banks VALUES (?, ?, ?)", call.user,
-                   call.body.at("pigRankStep").get<std::string>(), call.body.at("pigCollectCoin").get<int>());
+                   call.body.at("pigRankStep").get<std::string>(), call.Integer<int>("pigCollectCoin"));
     return true;
 }
 

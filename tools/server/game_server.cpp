@@ -2,7 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <strings.h>
+
 #include <chrono>
+#include <cstdlib>
 
 #include "server/accounts.h"
 #include "server/game_requests.h"
@@ -16,6 +19,10 @@ using nlohmann::json;
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kPrefix = "/qztvorn/";
 constexpr size_t kMaxBodyBytes = 4 << 20;
+constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
+constexpr int kUnsupportedType = 415;
+constexpr const char* kUnreadableBody = "the body cannot be read";
 
 int64_t SystemTime() {
     using namespace std::chrono;
@@ -26,9 +33,21 @@ json Envelope(Code code, const std::string& data, const std::string& message, in
     return {{"code", code}, {"data", data}, {"message", message}, {"time", time}};
 }
 
-/// The library's own limit looks at Content-Length alone; a chunked or compressed body is only known as it is read.
-bool ReadBody(const httplib::ContentReader& read, std::string& body) {
-    return read([&](const char* data, size_t size) { return body.append(data, size).size() <= kMaxBodyBytes; });
+/// Returns the status that refuses the body, if it cannot be read whole.
+std::optional<int> ReadBody(const httplib::Request& request, const httplib::ContentReader& read, std::string& body) {
+    const std::string coding = request.get_header_value("Transfer-Encoding");
+    // A request with neither a length nor chunks has no body. The library would read on until the client, waiting for
+    // the answer, gave up.
+    if (coding.empty() && !request.has_header("Content-Length")) return std::nullopt;
+    // Under any other coding, the end of the body cannot be told.
+    if (!coding.empty() && strcasecmp(coding.c_str(), "chunked") != 0) return kBadRequest;
+    // The library's own limit looks at Content-Length alone; a chunked or compressed body is only known as it is read.
+    const bool whole =
+        read([&](const char* data, size_t size) { return body.append(data, size).size() <= kMaxBodyBytes; });
+    if (whole) return std::nullopt;
+    const uint64_t length = std::strtoull(request.get_header_value("Content-Length").c_str(), nullptr, 10);
+    const bool tooLarge = body.size() > kMaxBodyBytes || length > kMaxBodyBytes;
+    return tooLarge ? kTooLarge : kBadRequest;
 }
 
 }  // namespace
@@ -62,9 +81,9 @@ void GameServer::Route(const std::string& path, Handler handler, Access access) 
                                          const httplib::ContentReader& reader) {
         std::string body;
         if (request.is_multipart_form_data()) {
-            response.status = 415;
-        } else if (!ReadBody(reader, body)) {
-            response.status = 413;
+            response.status = kUnsupportedType;
+        } else if (const auto refusal = ReadBody(request, reader, body)) {
+            response.status = *refusal;
         } else {
             response.set_content(Answer(request, body, handler, access).dump(), "application/json");
         }
@@ -82,14 +101,17 @@ json GameServer::Answer(const httplib::Request& request, const std::string& body
         auto transaction = mStore.Begin();
         Call call{mStore, mCatalog, now, request.get_header_value("userId"), nullptr};
         if (access == Access::SessionOnly) Authenticate(mStore, call.user, request.get_header_value("token"));
-        if (!body.empty()) call.body = json::parse(body);
+        if (!body.empty()) call.body = ParseJson(body, Comments::Refused);
         const std::string data = handler(call).dump();
         transaction.commit();
         return Envelope(Code::Ok, data, "", now);
     } catch (const Refusal& refusal) {
         return refuse(refusal.code, refusal.what());
+    } catch (const UnreadableJson&) {
+        // Its message may quote the body, which need not be text that a reply can hold.
+        return refuse(Code::ClientErr, kUnreadableBody);
     } catch (const json::exception&) {
-        return refuse(Code::ClientErr, "the body cannot be read");
+        return refuse(Code::ClientErr, kUnreadableBody);
     } catch (const SQLite::Exception& error) {
         return refuse(Code::DbErr, error.what());
     }

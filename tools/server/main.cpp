@@ -41,8 +41,11 @@ int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Vorn's local game server. It listens on the loopback interface only.", "vorn-server");
     app.add_option("--port", options.port, "0 takes any free port")->check(CLI::Range(0, 65535))->capture_default_str();
-    app.add_option("--db", options.database, "The players' accounts")->capture_default_str();
-    app.add_option("--data", options.data, "Gift codes and activities, in place of the built server.json");
+    // SQLite takes an empty name for a database that is gone when the server ends, and the accounts with it.
+    const CLI::Validator named([](const std::string& name) { return name.empty() ? "needs a file name" : ""; }, "");
+    app.add_option("--db", options.database, "The players' accounts")->capture_default_str()->check(named);
+    app.add_option("--data", options.data, "Gift codes and activities, in place of the built server.json")
+        ->check(named);
     app.add_option("--clock", options.clock, "Starts the server's clock at this time, in ms since 1970");
     std::signal(SIGPIPE, SIG_IGN);
     try {
