@@ -17,6 +17,8 @@ using testing::IsSupersetOf;
 
 constexpr int kLastGroup = 200;
 constexpr int kLastLevel = 3000;
+/// The lowest card's face rests there at the list's foot: the bottom of its clip, and its margin.
+constexpr float kListFoot = -712;
 
 class LevelMapTest : public GameTest {
 protected:
@@ -97,19 +99,25 @@ TEST_F(LevelMapTest, ScrollsToBothEndsWithADetailOpen) {
 
     SwipeTo("Levels 1-15", -1, 101);
     mDriver->Seconds(1);
-    EXPECT_NEAR(FaceOf(Cards().at(1)).min.y, -712, 40);
+    EXPECT_NEAR(FaceOf(Cards().at(1)).min.y, kListFoot, 40);
     EXPECT_THAT(Driver::Labels(), Contains("45/45"));
 
     SwipeTo("1501", 1, 101);
     EXPECT_EQ(Cards().size(), 12);
 }
 
-TEST_F(LevelMapTest, OpensAroundTheFocusLevelAndShowsIt) {
-    for (const int focus : {1, 15, 16, 100, 2900, kLastLevel}) {
+TEST_F(LevelMapTest, OpensAtItsStartWhereThatShowsTheFocusLevelAndAroundItElse) {
+    // The card at the list's foot: the group 30 levels below the focus. None (0) where the open card is the lowest
+    // and its levels hang below it, or where near the end the column begins lower and its start leaves the focus out.
+    for (const auto& [focus, foot] :
+         {std::pair{1, 0}, {15, 0}, {16, 1}, {31, 1}, {100, 5}, {1500, 98}, {2900, 0}, {kLastLevel, 0}}) {
         SCOPED_TRACE(focus);
         OpenMap(kLastLevel, focus);
         ExpectWholeColumn((focus + 14) / 15);
         EXPECT_EQ(Prefs::Instance().GetInt(PlayerKey::SelectLevel), 0);
+        if (foot > 0) {
+            EXPECT_NEAR(FaceOf(Cards().at(foot)).min.y, kListFoot, 0.1);
+        }
         Tap("Level" + std::to_string(focus));
         EXPECT_EQ(TopView(), "UILevelReviewPanel");
     }

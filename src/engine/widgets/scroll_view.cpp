@@ -72,6 +72,10 @@ void ScrollView::Reveal(Node& entry) {
     mGlide = std::min(std::max(0.f, view.min.y + mMargin - place.min.y), view.max.y - mMargin - place.max.y);
 }
 
+bool ScrollView::Shows(Vec2 worldPoint) const {
+    return Viewport().Contains(GetNode().World().Inverse().Point(worldPoint));
+}
+
 void ScrollView::JumpTo(float offset) {
     mPlaced = true;
     mVelocity = mGlide = 0;

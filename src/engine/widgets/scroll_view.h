@@ -25,6 +25,8 @@ public:
     void CentreOn(Vec2 worldPoint);
     /// Glides just far enough to show all of an entry's widgets.
     void Reveal(Node& entry);
+    /// Whether this point of the scene lies inside the visible area.
+    bool Shows(Vec2 worldPoint) const;
 
     void Read(Fields& fields) override;
 

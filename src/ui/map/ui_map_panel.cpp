@@ -65,6 +65,8 @@ private:
 
     void CreateCells();
     void InitPanel();
+    /// Opens the list at its start, or where the focus card is in sight if the start leaves it out.
+    void ShowFocus(const Card& card);
     void ResetGroupItem(Card& card, int groupIndex);
     void UpdateDetailParent(Card* card);
     void SetDetailState(bool show, Card& card);
@@ -138,8 +140,15 @@ void UIMapPanel::InitPanel() {
         card.JumpTo(i == 0 ? 0 : m_GroupList.back()->RestY() + Pitch(*m_GroupList.back(), card));
         m_GroupList.push_back(&card);
     }
-    const Node& focusCard = m_GroupList[focusGroup - mBottomGroup]->GetNode();
-    mScrollView->CentreOn(focusCard.WorldPosition() - Vec2(0, Card::detailOffset / 2));
+    ShowFocus(*m_GroupList[focusGroup - mBottomGroup]);
+}
+
+void UIMapPanel::ShowFocus(const Card& card) {
+    // Placed now, before the first frame's recycling lengthens the column below and so moves its start.
+    mScrollView->ScrollToStart();
+    // Starting 30 levels below the focus keeps its card in sight there; near the map's end the column starts lower.
+    const Vec2 centre = card.GetNode().WorldPosition();
+    if (!mScrollView->Shows(centre)) mScrollView->CentreOn(centre - Vec2(0, Card::detailOffset / 2));
 }
 
 void UIMapPanel::ResetGroupItem(Card& card, int groupIndex) {
