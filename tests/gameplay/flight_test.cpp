@@ -7,6 +7,8 @@
 #include "framework/helpers/helper.h"
 #include "gameplay/balls/trans_road.h"
 #include "gameplay/battle_test.h"
+#include "gameplay/paths/road_mngr.h"
+#include "gameplay/paths/shot_ways.h"
 #include "gameplay/states/shoot_state.h"
 
 namespace vorn {
@@ -66,6 +68,39 @@ TEST_F(FlightTest, ADyingCellCutsTheWayAfterItsRoad) {
     ASSERT_TRUE(tail);
     EXPECT_EQ(std::tuple(way.nRoad(), way.finished(), up.next()), std::tuple(1, false, nullptr));
     EXPECT_EQ(std::tuple(&tail->First(), tail->finished(), down.way()), std::tuple(&down, true, tail.get()));
+}
+
+TEST_F(FlightTest, AWayCutOffByAKillIsCutAgainByAKillOnARoadItsBallsHavePassed) {
+    // From between the two bricks up to the top one, down to the bottom one and up again.
+    Begin({"", "", ". . . . 9", "", "", "", ". . . . 9"});
+    ShotWays ways(scene().roadMngr(), scene().board(), kRadius);
+    ways.InitFirstWay(Slot(5, 4).trans().WorldPosition(), Helper::Angle2Vec(90));
+    SceneObject ball;
+    const auto moveOn = [&] {
+        Road& road = *ball.GetParent<Road>();
+        road.Detach(ball);
+        road.next()->Attach(ball);
+        ways.Prolong(Vec2(0));
+    };
+    const auto wayCount = [&] {
+        int count = 0;
+        ways.ForEachWay([&](const Way&) { ++count; });
+        return count;
+    };
+    ways.LaunchRoad().Attach(ball);
+    ways.Prolong(Vec2(0));
+    moveOn();
+    ASSERT_EQ(ball.GetParent<Road>()->secondGrid(), &Slot(7, 4));
+
+    Slot(3, 4).Notify(SceneEvt::Bombed);
+    ASSERT_EQ(wayCount(), 2);
+    const Way& tail = *ball.GetParent<Road>()->way();
+    moveOn();
+    Slot(7, 4).Notify(SceneEvt::Bombed);
+    EXPECT_EQ(wayCount(), 3);
+    EXPECT_EQ(tail.nRoad(), 1);
+    EXPECT_NE(ball.GetParent<Road>()->way(), &tail);
+    ball.Fini();
 }
 
 TEST_F(FlightTest, EveryBallHitsOnceWhateverTheFrameRate) {
