@@ -180,6 +180,34 @@ TEST_F(FlightTest, TheFirstLandingSetsTheNextLaunchPointAndARecallBeforeItChange
     EXPECT_EQ(scene().bulletStartPos().y, scene().bulletOriPos().y);
 }
 
+TEST_F(FlightTest, BallsThatLandSpeedUpTheWaysFlownAfterTheirsInTheSameTick) {
+    GameConfig& config = GameConfig::Instance();
+    config.emit100Time = 40;
+    config.time1 = 0;
+    config.bulletNum1 = 3;
+    Begin({"9"}, 4);
+    Shoot(90);
+    // The first ball lands; the next comes down after it, to the same place, far ahead of the two behind.
+    const auto home = [&] {
+        return glm::distance(FirstBall().trans().WorldPosition(), scene().recycleBullet().trans().WorldPosition());
+    };
+    for (int frame = 0; frame < 600 && (Flying() != 3 || home() > 50); ++frame) Frames(1);
+    ASSERT_EQ(Flying(), 3);
+
+    // Each ball goes home on a way of its own, the nearest first.
+    scene().Notify(SceneEvt::CoverBullet);
+    std::vector<std::pair<const Bullet*, Vec2>> behind;
+    for (const auto& ball : State<ShootState>()->bullets() | std::views::drop(1)) {
+        behind.emplace_back(ball.get(), ball->trans().Position());
+    }
+    Frames(1, Time::kMaxDelta);
+    ASSERT_EQ(Flying(), 2);
+    for (const auto& [ball, from] : behind) {
+        EXPECT_NEAR(glm::distance(ball->trans().Position(), from),
+                    config.speedRatio1 * config.bulletSpeed * kWorldUnit * Time::kMaxDelta, 0.01);
+    }
+}
+
 TEST_F(FlightTest, ALongShotSpeedsUpTwice) {
     Begin({"9"});
     scene().board().RaiseShield(1000);
