@@ -7,6 +7,8 @@
 #include "framework/helpers/helper.h"
 #include "gameplay/balls/trans_road.h"
 #include "gameplay/battle_test.h"
+#include "gameplay/paths/road_mngr.h"
+#include "gameplay/paths/shot_ways.h"
 #include "gameplay/states/shoot_state.h"
 
 namespace vorn {
@@ -66,6 +68,39 @@ TEST_F(FlightTest, ADyingCellCutsTheWayAfterItsRoad) {
     ASSERT_TRUE(tail);
     EXPECT_EQ(std::tuple(way.nRoad(), way.finished(), up.next()), std::tuple(1, false, nullptr));
     EXPECT_EQ(std::tuple(&tail->First(), tail->finished(), down.way()), std::tuple(&down, true, tail.get()));
+}
+
+TEST_F(FlightTest, AWayCutOffByAKillIsCutAgainByAKillOnARoadItsBallsHavePassed) {
+    // From between the two bricks up to the top one, down to the bottom one and up again.
+    Begin({"", "", ". . . . 9", "", "", "", ". . . . 9"});
+    ShotWays ways(scene().roadMngr(), scene().board(), kRadius);
+    ways.InitFirstWay(Slot(5, 4).trans().WorldPosition(), Helper::Angle2Vec(90));
+    SceneObject ball;
+    const auto moveOn = [&] {
+        Road& road = *ball.GetParent<Road>();
+        road.Detach(ball);
+        road.next()->Attach(ball);
+        ways.Prolong(Vec2(0));
+    };
+    const auto wayCount = [&] {
+        int count = 0;
+        ways.ForEachWay([&](const Way&) { ++count; });
+        return count;
+    };
+    ways.LaunchRoad().Attach(ball);
+    ways.Prolong(Vec2(0));
+    moveOn();
+    ASSERT_EQ(ball.GetParent<Road>()->secondGrid(), &Slot(7, 4));
+
+    Slot(3, 4).Notify(SceneEvt::Bombed);
+    ASSERT_EQ(wayCount(), 2);
+    const Way& tail = *ball.GetParent<Road>()->way();
+    moveOn();
+    Slot(7, 4).Notify(SceneEvt::Bombed);
+    EXPECT_EQ(wayCount(), 3);
+    EXPECT_EQ(tail.nRoad(), 1);
+    EXPECT_NE(ball.GetParent<Road>()->way(), &tail);
+    ball.Fini();
 }
 
 TEST_F(FlightTest, EveryBallHitsOnceWhateverTheFrameRate) {
@@ -143,6 +178,34 @@ TEST_F(FlightTest, TheFirstLandingSetsTheNextLaunchPointAndARecallBeforeItChange
     const float slope = std::tan(10 * kRadiansPerDegree);
     EXPECT_NEAR(scene().bulletStartPos().x, 2 * (KQ::AreaH - 4 * kRadius) * slope, 1);
     EXPECT_EQ(scene().bulletStartPos().y, scene().bulletOriPos().y);
+}
+
+TEST_F(FlightTest, BallsThatLandSpeedUpTheWaysFlownAfterTheirsInTheSameTick) {
+    GameConfig& config = GameConfig::Instance();
+    config.emit100Time = 40;
+    config.time1 = 0;
+    config.bulletNum1 = 3;
+    Begin({"9"}, 4);
+    Shoot(90);
+    // The first ball lands; the next comes down after it, to the same place, far ahead of the two behind.
+    const auto home = [&] {
+        return glm::distance(FirstBall().trans().WorldPosition(), scene().recycleBullet().trans().WorldPosition());
+    };
+    for (int frame = 0; frame < 600 && (Flying() != 3 || home() > 50); ++frame) Frames(1);
+    ASSERT_EQ(Flying(), 3);
+
+    // Each ball goes home on a way of its own, the nearest first.
+    scene().Notify(SceneEvt::CoverBullet);
+    std::vector<std::pair<const Bullet*, Vec2>> behind;
+    for (const auto& ball : State<ShootState>()->bullets() | std::views::drop(1)) {
+        behind.emplace_back(ball.get(), ball->trans().Position());
+    }
+    Frames(1, Time::kMaxDelta);
+    ASSERT_EQ(Flying(), 2);
+    for (const auto& [ball, from] : behind) {
+        EXPECT_NEAR(glm::distance(ball->trans().Position(), from),
+                    config.speedRatio1 * config.bulletSpeed * kWorldUnit * Time::kMaxDelta, 0.01);
+    }
 }
 
 TEST_F(FlightTest, ALongShotSpeedsUpTwice) {

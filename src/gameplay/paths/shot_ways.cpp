@@ -18,16 +18,16 @@ constexpr float kNoProgress = 1;
 
 }  // namespace
 
-Way& ShotWays::AddWay(std::unique_ptr<Way> way, bool isSource) {
+Way& ShotWays::AddWay(std::unique_ptr<Way> way) {
     way->changeCB = [this](Way& oldWay, std::unique_ptr<Way> newWay, Road& road) {
         OnRecalcWay(oldWay, std::move(newWay), road);
     };
-    return *mWayList.emplace_back(Entry{std::move(way), isSource}).way;
+    return *mWayList.emplace_back(Entry{std::move(way)}).way;
 }
 
 Way& ShotWays::CreateWay(Vec2 origin, Vec2 dir, Collider* leaving) {
     const RoadPtr start = mRoadMngr.StartRoad(origin, dir, mBulletRadius, leaving);
-    Way& way = AddWay(std::make_unique<Way>(), true);
+    Way& way = AddWay(std::make_unique<Way>());
     CloseAtBottom(way, way.Add(mRoadMngr.Discover(*start, dir, mBulletRadius, mRoadMngr.ballLayers())));
     return way;
 }
@@ -55,15 +55,13 @@ void ShotWays::InitFirstWay(Vec2 origin, Vec2 dir) {
 }
 
 void ShotWays::EndLaunch() {
-    if (std::exchange(mFirstWay, nullptr)) mWayList.front().isSource = false;
+    mFirstWay = nullptr;
 }
 
 void ShotWays::Prolong(Vec2 home) {
-    // While balls are still to be launched, a way that is empty for now may be taken again.
-    std::erase_if(mWayList, [&](const Entry& entry) {
-        if (!entry.isSource) entry.way->RemovePassed();
-        return entry.way->nRoad() == 0 || (!mFirstWay && !entry.way->HasBullets());
-    });
+    // While balls are still to be launched, a way that is empty for now may be taken again. A way keeps the roads that
+    // its balls have passed: a kill on one of them still cuts it.
+    std::erase_if(mWayList, [&](const Entry& entry) { return !mFirstWay && !entry.way->HasBullets(); });
     for (Entry& entry : mWayList) Prolong(entry, home);
 }
 
@@ -78,7 +76,7 @@ void ShotWays::Prolong(Entry& entry, Vec2 home) const {
 
 void ShotWays::OnRecalcWay(Way& oldWay, std::unique_ptr<Way> newWay, Road& road) {
     // The tail is kept even when no ball is on it yet: the ball that made the kill is about to bounce onto it.
-    if (newWay->nRoad() > 0) AddWay(std::move(newWay), false);
+    if (newWay->nRoad() > 0) AddWay(std::move(newWay));
     mRoadMngr.Rediscover(road, mBulletRadius);
     if (mRoadMngr.IsBottomRoad(road)) oldWay.Closure(false);
 }
@@ -116,7 +114,7 @@ Road& ShotWays::ToGridCenter(Road& road) {
 }
 
 Road& ShotWays::HomeRoad(Vec2 from, Vec2 home) {
-    Way& way = AddWay(std::make_unique<Way>(), false);
+    Way& way = AddWay(std::make_unique<Way>());
     way.Add(StraightRoad(from, home, mBoard.bottomBorder()));
     way.Closure(false);
     return way.First();

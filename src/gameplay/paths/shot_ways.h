@@ -50,13 +50,11 @@ public:
 private:
     struct Entry {
         std::unique_ptr<Way> way;
-        /// More balls may come onto its first road.
-        bool isSource = false;
         /// How many roads in a row have had next to no length.
         int standstill = 0;
     };
 
-    Way& AddWay(std::unique_ptr<Way> way, bool isSource);
+    Way& AddWay(std::unique_ptr<Way> way);
     Way& CreateWay(Vec2 origin, Vec2 dir, Collider* leaving);
     Way& CreateScatteWay(Grid& keyGrid, int k);
     RoadPtr StraightRoad(Vec2 from, Vec2 to, Collider* collider) const;

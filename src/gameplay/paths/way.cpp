@@ -27,10 +27,6 @@ void Way::RemoveLast() {
     if (!mRoads.empty()) Last().mNext = nullptr;
 }
 
-void Way::RemovePassed() {
-    mRoads.erase(mRoads.begin(), std::ranges::find_if(mRoads, &Road::childCount));
-}
-
 void Way::Clear() {
     mRoads.clear();
     mFinished = false;

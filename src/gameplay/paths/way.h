@@ -25,8 +25,6 @@ public:
     Road& Add(RoadPtr road);
     void Insert(RoadPtr road);
     void RemoveLast();
-    /// Drops the roads at the start that no ball is on.
-    void RemovePassed();
     void Clear();
 
     bool HasBullets() const;

@@ -59,7 +59,7 @@ void ShootState::LogicFrame() {
     }
     mWays.Prolong(mBulletEndPos);
 
-    FlyWays(Time::Delta() * bulletSpeed());
+    FlyWays();
     EmitBullet();
     EmitScatteBullet();
     if (mAliveCount < std::ssize(mBulletList)) {
@@ -146,17 +146,22 @@ void ShootState::ReleaseBullet(Bullet& bullet) {
 
 // Way by way, and along each way from its first road, so that of the balls that reach cells in the same tick those
 // on the older ways, and on a way those further back, come first. A ball moves once a tick, however far it goes.
-void ShootState::FlyWays(float distance) {
+void ShootState::FlyWays() {
     // Never reset: a ball kept from an earlier shot must not take this tick for one it has flown.
     static uint64_t ticks = 0;
     const uint64_t tick = ++ticks;
     mWays.ForEachWay([&](const Way& way) {
-        // A kill cuts the way after the road whose cell died; its tail is a way of its own, further on in the list.
-        for (Road* road = way.roads().empty() ? nullptr : way.roads().front().get(); road; road = road->next()) {
+        // Each way at the speed of its own turn: balls that landed on an earlier one may have sped the flight up.
+        const float distance = Time::Delta() * bulletSpeed();
+        for (Road* road = way.roads().empty() ? nullptr : way.roads().front().get(); road;) {
+            // A kill cuts the way after this road; the walk goes on over the part cut off, which is now a way of its
+            // own further on in the list, so that the balls on it keep their turn.
+            Road* const cutOff = road->next();
             road->ForEach([&](SceneObject& child) {
                 auto* bullet = dynamic_cast<Bullet*>(&child);
                 if (bullet && bullet->isLoaded() && bullet->transRoad().FirstInTick(tick)) BulletFly(*bullet, distance);
             });
+            road = road->next() ? road->next() : cutOff;
         }
     });
 }

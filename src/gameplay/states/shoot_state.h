@@ -44,7 +44,7 @@ private:
     void CreateBullet(Road& road, float seconds, std::string_view spriteName = {});
     void ReleaseBullet(Bullet& bullet);
 
-    void FlyWays(float distance);
+    void FlyWays();
     void BulletFly(Bullet& bullet, float distance);
     void Land(Bullet& bullet, Vec2 point);
     void SetNextBulletStartPos() const;
