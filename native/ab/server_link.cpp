@@ -7,12 +7,46 @@ namespace {
 
 using nlohmann::json;
 
+/// Far deeper than any reply. Copying, comparing or writing a value recurses, and must not run out of stack.
+constexpr int kMaxDepth = 100;
+
+/// The library's own builder, which stops the parser at the first bracket past `kMaxDepth`.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() {
+        --mDepth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --mDepth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    bool Enter() { return ++mDepth <= kMaxDepth; }
+
+    int mDepth = 0;
+};
+
+/// Throws `json::exception` for text that is not JSON. Text nested too deeply reads as a discarded value, which is
+/// neither an envelope nor data.
+json Parse(const std::string& text) {
+    json value;
+    ShallowBuilder builder(value);
+    if (!json::sax_parse(text, &builder)) return json::value_t::discarded;
+    return value;
+}
+
 std::pair<int, json> OpenEnvelope(const HttpReply& reply) {
     if (!reply.IsOk()) return {kHttpError, nullptr};
     try {
-        const json envelope = json::parse(reply.body);
+        const json envelope = Parse(reply.body);
         if (const int code = envelope.at("code"); code != kOk) return {code, nullptr};
-        json data = json::parse(envelope.at("data").get<std::string>());
+        json data = Parse(envelope.at("data").get<std::string>());
         return {data.is_object() ? kOk : kHttpJsonError, std::move(data)};
     } catch (const json::exception&) {
         return {kHttpJsonError, nullptr};

@@ -1,10 +1,12 @@
 #include <nlohmann/json.hpp>
 
+#include "app/command_line.h"
 #include "app/game_test.h"
 #include "drive/commands.h"
 #include "engine/core/device.h"
 #include "engine/core/fields.h"
 #include "engine/core/notice.h"
+#include "support/nested_texts.h"
 
 namespace vorn {
 namespace {
@@ -42,7 +44,7 @@ TEST_F(DriverCommands, ABadLineIsAnsweredAndChangesNothing) {
     LaunchToHome();
     const Json before = Ask("state");
     const std::string broken = "battle " + mFolder.Write("level.json", R"({"mLevel": "one"})").string();
-    const std::pair<std::string, const char*> cases[] = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {"", "incomplete"},
         {"dance", "unknown command"},
         {"frames -1", "expected a number"},
@@ -55,10 +57,15 @@ TEST_F(DriverCommands, ABadLineIsAnsweredAndChangesNothing) {
         {broken, "level.json"},
         {"battle /no/file", "cannot be read"},
     };
+    for (const std::string& text : DeeplyNestedObjects()) {
+        const std::string name = fmt::format("deep{}.json", cases.size());
+        cases.emplace_back("battle " + mFolder.Write(name, text).string(), name + ": nested too deeply");
+    }
     for (const auto& [line, message] : cases) {
         const Json answer = Ask(line);
-        EXPECT_EQ(answer["ok"], false) << line;
-        EXPECT_THAT(answer.value("error", ""), HasSubstr(message)) << line;
+        const std::string shown = line.substr(0, 80);
+        EXPECT_EQ(answer["ok"], false) << shown;
+        EXPECT_THAT(answer.value("error", ""), HasSubstr(message)) << shown;
     }
     EXPECT_EQ(Ask("state"), before);
 }
@@ -72,6 +79,27 @@ TEST_F(DriverCommands, ANoticeStandsOverTheGameUntilItIsTapped) {
     EXPECT_EQ(TopView(), "UIMainPanel");
     Tap("PlayButton");
     EXPECT_EQ(TopView(), "UILevelReviewPanel");
+}
+
+TEST(Launching, SettingsNestedTooDeeplyAreOneLineAndExitCodeTwo) {
+    const TempFolder folder;
+    for (const std::string& text : DeeplyNestedObjects()) {
+        const std::string settings = folder.Write("deep.json", text).string();
+        std::string arguments[] = {"vorn-drive", "--config", settings, "--profile", folder.Path() / "profile"};
+        std::array<char*, std::size(arguments)> argv{};
+        std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
+
+        bool ran = false;
+        testing::internal::CaptureStderr();
+        const int code =
+            RunProgram(Program::Driver, static_cast<int>(argv.size()), argv.data(), [&](const LaunchOptions& options) {
+                Driver driver(options);
+                ran = true;
+            });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "vorn-drive: " + settings + ": nested too deeply\n");
+        EXPECT_EQ(code, 2);
+        EXPECT_FALSE(ran);
+    }
 }
 
 TEST(Launching, WithoutTheManifestThePlayerIsTold) {

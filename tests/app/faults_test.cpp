@@ -8,6 +8,7 @@
 #include "engine/core/device.h"
 #include "engine/storage/prefs.h"
 #include "support/full_disk.h"
+#include "support/nested_texts.h"
 
 namespace vorn {
 namespace {
@@ -139,6 +140,23 @@ TEST_F(Faults, ACountOutOfRangeInTheStoredRecordIsSetRightAndTheRestIsKept) {
     Launch();
     EXPECT_FALSE(ShownWhileRunning(300, "set right")) << "the record was stored as it was set right";
     EXPECT_TRUE(GlobalData::_GameRecord() == damaged);
+}
+
+TEST_F(Faults, ARecordNestedTooDeeplyIsSetAsideAndANewGameStarts) {
+    const std::vector<std::string> texts = DeeplyNestedObjects();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        LaunchToHome();
+        TakeErrors();  // Of the text before, which may still be stored.
+        Prefs::Instance().SetString("vorn_Record", texts[i]);
+        mDriver->Frames(1);
+        Quit();
+
+        const std::string copy = "vorn_Record_damaged_" + std::to_string(i + 1);
+        LaunchToHome();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(copy))) << i;
+        EXPECT_EQ(Prefs::Instance().GetString(copy), texts[i]) << i;
+        EXPECT_EQ(GlobalData::CurrentLevel(), 1) << i;
+    }
 }
 
 /// Permissions do not bind root, who runs the tests in CI. Without these powers, root is held to them like any owner.

@@ -5,12 +5,58 @@
 namespace vorn {
 namespace {
 
-TEST(DocumentTest, RefusesDeepNestingButNotBracketsInTextsAndComments) {
-    const std::string opening(200, '[');
-    const std::string nested = opening + std::string(200, ']');
-    EXPECT_NO_THROW(Document("a", "[\"\\\"" + opening + "\" /* " + opening + " */] // " + opening));
-    for (const char* before : {"", "/* \" */", "// \"\n", "\"\\\\\","}) {
-        EXPECT_THROW(Document("a", "[" + (before + nested) + "]"), DataError) << before;
+using namespace std::string_literals;
+
+constexpr std::string_view kRead = "";
+constexpr std::string_view kTooDeep = "nested too deeply";
+constexpr std::string_view kNotJson = "syntax error";
+
+/// Whether reading `text` fails as `expected` says: not at all when it is empty, or with an error that contains it.
+void ExpectOutcome(const std::string& text, Comments comments, std::string_view expected) {
+    std::string error;
+    try {
+        Document("a", text, comments);
+    } catch (const DataError& failure) {
+        error = failure.what();
+    }
+    const std::string shown = text.substr(0, 40) + (comments == Comments::Allowed ? " (comments allowed)" : "");
+    if (expected.empty()) {
+        EXPECT_EQ(error, "") << shown;
+    } else {
+        EXPECT_THAT(error, testing::HasSubstr(expected)) << shown;
+    }
+}
+
+struct Case {
+    std::string text;
+    std::string_view withComments;
+    std::string_view withoutComments;
+};
+
+TEST(DocumentTest, RefusesDeepNestingWhereverTheParserFindsIt) {
+    const std::string opening(100'000, '[');
+    const std::string deep = opening + std::string(100'000, ']');
+    const std::string deepest = std::string(100, '[') + std::string(100, ']');
+    const std::string tooDeep = std::string(101, '[') + std::string(101, ']');
+    const std::vector<Case> cases = {
+        {deepest, kRead, kRead},
+        {tooDeep, kTooDeep, kTooDeep},
+        {deep, kTooDeep, kTooDeep},
+        {R"({"a": ")" + opening + R"("})", kRead, kRead},
+        {R"(["\")" + opening + R"(", "\\", )" + deep + "]", kTooDeep, kTooDeep},
+        // A line comment ends at a line break, at a NUL and at the end of the text; after it, the parser reads on.
+        {"{\"ShouldRateLevel\"://\0"s + deep + ",\"country\":\"US\"}", kTooDeep, kNotJson},
+        {"[// \"\r" + deep + "]", kTooDeep, kNotJson},
+        {"[// \"\n" + deep + "]", kTooDeep, kNotJson},
+        {"[1] // " + opening, kRead, kNotJson},
+        {deep + " //", kTooDeep, kTooDeep},
+        {"[/* \" */" + deep + "]", kTooDeep, kNotJson},
+        {"[1 /* " + opening + " */]", kRead, kNotJson},
+        {"[1 /* " + opening, kNotJson, kNotJson},
+    };
+    for (const auto& [text, withComments, withoutComments] : cases) {
+        ExpectOutcome(text, Comments::Allowed, withComments);
+        ExpectOutcome(text, Comments::Refused, withoutComments);
     }
 }
 

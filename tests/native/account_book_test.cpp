@@ -1,9 +1,12 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "native/started_core.h"
 #include "support/local_server.h"
+#include "support/nested_texts.h"
 #include "vexl/ab.h"
 
 namespace vorn {
@@ -59,8 +62,21 @@ protected:
             const bool loses = losesReplies;
             const auto reply = onward.Post(request.path, session, request.body, "application/json");
             if (reply && !loses) response.set_content(reply->body, "application/json");
+            if (const std::string replacement = Replacement(); !replacement.empty())
+                response.set_content(replacement, "application/json");
             ++relayed;
         });
+    }
+
+    /// From now on the relay answers `body` in place of the server's reply, unless it is empty.
+    void ReplaceReplies(std::string body) {
+        const std::lock_guard lock(mReplacementLock);
+        mReplacement = std::move(body);
+    }
+
+    std::string Replacement() {
+        const std::lock_guard lock(mReplacementLock);
+        return mReplacement;
     }
 
     static std::string Answer(int (*request)()) {
@@ -107,6 +123,8 @@ protected:
     LocalServer server;
     std::atomic<bool> losesReplies = false;
     std::atomic<int> relayed = 0;
+    std::mutex mReplacementLock;
+    std::string mReplacement;
     httplib::Server relay;
     Serving relaying{Relay()};
 };
@@ -176,6 +194,24 @@ TEST_F(VexlAb, RestoresTheRecordToAServerThatHasLostIt) {
     LogInAndSync();
     EXPECT_EQ(Record(), "precious");
     EXPECT_EQ(server.Sql("SELECT record FROM users"), "@precious");
+}
+
+TEST_F(VexlAb, AReplyNestedTooDeeplyFailsThePullAndKeepsTheRecord) {
+    LogInAndSync();
+    Play("kept");
+    Sync();
+    for (const std::string& text : DeeplyNestedObjects()) {
+        for (const std::string& reply : {text, nlohmann::json{{"code", 0}, {"data", text}}.dump()}) {
+            ReplaceReplies(reply);
+            sReports.clear();
+            EXPECT_EQ(Answer(vexlablogin_rePull), "failure") << reply.substr(0, 40);
+            vexlcore_tick(0);
+            EXPECT_THAT(sReports, Contains(HasSubstr("code -1003"))) << reply.substr(0, 40);
+        }
+    }
+    ReplaceReplies("");
+    EXPECT_EQ(Answer(vexlablogin_rePull), "success");
+    EXPECT_EQ(Record(), "kept");
 }
 
 TEST_F(VexlAb, ADamagedStorageFileFailsTheLoginAndIsLeftAlone) {

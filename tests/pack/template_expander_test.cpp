@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "pack/pack_error.h"
+#include "support/nested_texts.h"
 #include "support/temp_folder.h"
 
 namespace vorn::pack {
@@ -58,7 +59,7 @@ TEST_F(TemplateExpanderTest, ChildrenGoToThePiecesOwnSlotElseToTheSlotOfThePiece
 }
 
 TEST_F(TemplateExpanderTest, AFaultIsReportedWithItsFileAndField) {
-    const std::pair<const char*, const char*> cases[] = {
+    std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"Sprite": {"color": "$pink"}})", "/Sprite/color: $pink"},
         {R"({"children": [{"name": "Ok", "use": "Knob"}]})", R"(Ok: use: there is no piece "Knob")"},
         {R"({"use": "Button", "with": {"txet": ""}})", R"(Button.json: with: there is no parameter "txet")"},
@@ -66,10 +67,13 @@ TEST_F(TemplateExpanderTest, AFaultIsReportedWithItsFileAndField) {
         {R"({"children": [3]})", "children[0]: a node must be an object"},
         {R"({"pos": [0, 0], "pos": [1, 1]})", "pos: given twice"},
         {"{\n\"pos\" [0, 0]}", "line 2"},
+        {std::string(100, '[') + std::string(100, ']'), "must hold an object"},
     };
+    for (const std::string& source : DeeplyNestedObjects()) cases.emplace_back(source, "View.json: nested too deeply");
     for (const auto& [source, message] : cases) {
         EXPECT_THAT([&] { Expand(source); },
-                    ThrowsMessage<PackError>(AllOf(HasSubstr("View.json: "), HasSubstr(message))));
+                    ThrowsMessage<PackError>(AllOf(HasSubstr("View.json: "), HasSubstr(message))))
+            << source.substr(0, 40);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "server/native/http_native.h"
 #include "server/requests/http_respond.h"
 #include "server/session_test.h"
+#include "support/nested_texts.h"
 
 namespace vorn {
 namespace {
@@ -163,6 +164,31 @@ TEST_F(Replies, APayloadThatCannotBeReadIsLoggedAndChangesNothing) {
     EXPECT_EQ(GlobalData::GetUserData("Sign", "signtimes"), std::nullopt);
     EXPECT_EQ(GlobalData::GetUserData("videos", "signVideo"), std::nullopt);
     EXPECT_EQ(GlobalData::GetActivityData("bank"), nullptr);
+    EXPECT_EQ(*CommonTools::LastLoginTime, 0);
+}
+
+TEST_F(Replies, AReplyNestedDeeplyOrWithACommentIsLoggedAndChangesNothing) {
+    Launch("{}");
+    Seen();
+    std::vector<std::string> texts = DeeplyNestedObjects();
+    texts.emplace_back(R"({"signTimes": 3} // a server writes none)");
+    for (const std::string& text : texts) {
+        const std::string shown = text.substr(0, 40);
+        const size_t errors = Log::Errors().size();
+        bool called = false;
+        HttpRequestBase request;
+        request.callback = {this, [&](bool, const std::string&, int64_t) { called = true; }};
+        request.RequestCallback(true, "url", 200, text);
+        Session().SignPostCallback(true, text, 5);
+        Session().LoginPostCallback(true, text, 5);
+        RunFrame();
+
+        EXPECT_FALSE(called) << shown;
+        EXPECT_EQ(Log::Errors().size(), errors + 3) << shown;
+        EXPECT_THAT(Log::Errors().back(), HasSubstr("The server's reply cannot be read")) << shown;
+    }
+    EXPECT_THAT(Seen(), IsEmpty());
+    EXPECT_EQ(GlobalData::GetUserData("Sign", "signtimes"), std::nullopt);
     EXPECT_EQ(*CommonTools::LastLoginTime, 0);
 }
 

@@ -232,7 +232,7 @@ void AchiItem::Write(JsonWriter& out) const {
 }
 
 GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs) {
-    const Document document(PlayerKey::Record, json);
+    const Document document(PlayerKey::Record, json, Comments::Refused);
     Repairs unused;
     Salvage salvage(document.Root(), repairs ? *repairs : unused);
     GameRecord record;

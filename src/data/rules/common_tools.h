@@ -99,8 +99,8 @@ std::string Serialize(const T& object) {
 
 /// See `Field::As` for what can be read. Throws a `DataError` that calls the text `name`.
 template <class T>
-T Deserialization(std::string_view json, std::string name = "JSON") {
-    return Document(std::move(name), json).Root().As<T>();
+T Deserialization(std::string_view json, std::string name = "JSON", Comments comments = Comments::Allowed) {
+    return Document(std::move(name), json, comments).Root().As<T>();
 }
 
 }  // namespace CommonTools

@@ -29,34 +29,43 @@ void CheckReference(Reference kind, const std::string& name, const Field& field)
     if (field.Options().checkReference && !name.empty()) (*field.Options().checkReference)(kind, name, field);
 }
 
-/// Looks at the text itself, because with a callback the parser takes quadratic time over a long table.
-bool IsNestedTooDeeply(std::string_view text) {
-    int depth = 0;
-    for (size_t at = 0; at < text.size() && depth <= kMaxDepth; ++at) {
-        const char letter = text[at];
-        if (letter == '[' || letter == '{') {
-            ++depth;
-        } else if (letter == ']' || letter == '}') {
-            --depth;
-        } else if (letter == '"') {
-            for (++at; at < text.size() && text[at] != '"'; ++at) at += text[at] == '\\';
-        } else if (letter == '/' && text.substr(at).starts_with("/*")) {
-            at = std::min(text.find("*/", at + 2), text.size()) + 1;
-        } else if (letter == '/') {
-            at = std::min(text.find_first_of("\r\n", at), text.size());
-        }
-    }
-    return depth > kMaxDepth;
-}
+/// Builds the value as the parser reads it, and stops at the first bracket past the deepest allowed. The depth is
+/// the parser's own, so no comment or text can hide a bracket from it.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
 
-Json Parse(const std::string& name, std::string_view text) {
-    if (IsNestedTooDeeply(text)) throw DataError(name + ": nested too deeply");
+    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
+    bool end_object() {
+        --mDepth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --mDepth;
+        return json_sax_dom_parser::end_array();
+    }
+
+private:
+    bool Enter() { return ++mDepth <= kMaxDepth; }
+
+    int mDepth = 0;
+};
+
+Json Parse(const std::string& name, std::string_view text, Comments comments) {
+    Json value;
+    ShallowBuilder builder(value);
+    bool isWhole = false;
     try {
-        return Json::parse(text, nullptr, true, true);
+        isWhole = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, /*strict=*/true,
+                                  /*ignore_comments=*/comments == Comments::Allowed);
     } catch (const Json::exception& failure) {
         const std::string_view message = failure.what();
         throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));
     }
+    // A fault of syntax throws; the builder stops the parser only at the depth.
+    if (!isWhole) throw DataError(name + ": nested too deeply");
+    return value;
 }
 
 }  // namespace
@@ -66,8 +75,8 @@ struct Document::Content {
     Json value;
 };
 
-Document::Document(std::string name, std::string_view text) {
-    Json value = Parse(name, text);
+Document::Document(std::string name, std::string_view text, Comments comments) {
+    Json value = Parse(name, text, comments);
     mContent = std::make_shared<Content>(Content{std::move(name), std::move(value)});
 }
 

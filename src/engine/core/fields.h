@@ -39,11 +39,15 @@ struct ReadOptions {
     const std::function<void(Reference, const std::string& name, const Field&)>* checkReference = nullptr;
 };
 
-/// Parsed JSON (comments allowed) with the name that errors call it by. Copies share the data.
+/// Whether a text may hold `//` and `/* */` comments. Those that people write do; what a program stores or sends does
+/// not.
+enum class Comments { Allowed, Refused };
+
+/// Parsed JSON with the name that errors call it by. Copies share the data.
 class Document {
 public:
     /// Throws `DataError`.
-    Document(std::string name, std::string_view text);
+    Document(std::string name, std::string_view text, Comments comments = Comments::Allowed);
 
     const std::string& Name() const;
     const Json& Value() const;

@@ -52,11 +52,11 @@ struct HttpRespondGiftData {
 void ReadValue(const Field& field, UserData& pair);
 void ReadValue(const Field& field, HttpRespondUserData& reply);
 
-/// None, with a line in the log, for a text that is not a T.
+/// None, with a line in the log, for a text that is not a T. A server writes no comments.
 template <class T>
 std::optional<T> ReadReply(const std::string& text, const std::string& name) {
     try {
-        return CommonTools::Deserialization<T>(text, name);
+        return CommonTools::Deserialization<T>(text, name, Comments::Refused);
     } catch (const DataError& error) {
         Log::Error("The server's reply cannot be read: {}", error.what());
         return std::nullopt;
