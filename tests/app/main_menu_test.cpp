@@ -189,6 +189,9 @@ TEST_F(MainMenuTest, TheChestPaysEachStepOnceAndRestsAfterTheLast) {
     EXPECT_EQ(TopView(), "UIStarAwardPanel");
     UIManager::HideUI<UIStarAwardPanel>(true);
     mDriver->Pass(2);
+    ReturnHome();
+    EXPECT_THAT(Driver::Labels(), Contains("6/3")) << "stars past the unopened chest stay on its count";
+    mDriver->Seconds(1.1);
     Tap("StarButton");
     EXPECT_EQ(TopView(), "UIDoubleRewardPanel");
 
