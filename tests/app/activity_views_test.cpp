@@ -2,6 +2,7 @@
 #include "activities/activity_pig_rank.h"
 #include "app/battle_game_test.h"
 #include "engine/core/time.h"
+#include "engine/widgets/label.h"
 #include "server/network_manager.h"
 #include "support/local_server.h"
 #include "ui/core/ui_manager.h"
@@ -104,10 +105,25 @@ TEST_F(ActivityViews, TheGiftPackCountsDownAndThenGoes) {
     Tap("CloseButton");
     Time::SetUnixMs(Time::UnixMs() + 40 * kHour + kHour / 2);
     mDriver->Seconds(1.1);
+    const auto clock = [] {
+        return UIManager::UIRoot()->FindDescendant("GiftButton")->Find("Time")->Get<Label>()->Text();
+    };
+    EXPECT_THAT(clock(), StartsWith("7:"));
+
+    const std::string before = clock();
+    mDriver->RunUntil([&] { return clock() != before; }, 2, "the offer's tick");
+    const std::string ticked = clock();
+    Time::SetUnixMs(Time::UnixMs() + kHour);
+    GlobalData::Instance().subject.Notify(DataEvt::ActivityChange);
+    mDriver->Frames(1);
+    EXPECT_EQ(clock(), ticked) << "only the offer's tick sets the clock";
+    mDriver->Seconds(1.1);
+    EXPECT_THAT(clock(), StartsWith("6:"));
+
     Tap("GiftButton");
     EXPECT_EQ(TopView(), "UIGiftPackSmallPanel");
     mDriver->Seconds(1.1);
-    EXPECT_THAT(Driver::Labels().back(), StartsWith("7:")) << "the pack's own clock takes over";
+    EXPECT_THAT(Driver::Labels().back(), StartsWith("6:")) << "the pack's own clock takes over";
 
     Tap("CloseButton");
     Time::SetUnixMs(Time::UnixMs() + 8 * kHour);

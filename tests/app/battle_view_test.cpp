@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include "app/battle_game_test.h"
 #include "data/rules/common_tools.h"
+#include "data/tables/table_manager.h"
 #include "gameplay/game_core.h"
 #include "gameplay/game_scene.h"
 #include "ui/core/ui_manager.h"
@@ -128,6 +131,25 @@ TEST_F(BattleViewTest, TheGoldLineIsSwitchedByThoseWhoOwnIt) {
         EXPECT_EQ(GameCore::Instance().scene()->isVipAim(), gold);
     }
     EXPECT_EQ(Battle().round, 0);
+}
+
+TEST_F(BattleViewTest, TheFirstTwoStarMarksStandAtTheirScoresShareOfTheGoal) {
+    struct Case {
+        std::string_view row;
+        float first, second;  // on a bar from -300 to 300
+    };
+    const auto markAt = [](std::string_view mark) { return UIManager::UIRoot()->FindDescendant(mark)->Position().x; };
+    LaunchToHome();
+    for (const auto& [row, first, second] :
+         {Case{R"({"ID": "1", "OneStarScore": 50, "TwoStarScore": 55, "ThreeStarScore": 100})", 0, 30},
+          Case{R"({"ID": "1", "OneStarScore": 90, "TwoStarScore": 95, "ThreeStarScore": 100})", 240, 270},
+          Case{R"({"ID": "1", "ThreeStarScore": 100})", -150, 150}}) {
+        TableManager::FillTable<Table_Level>(fmt::format("[{}]", row));
+        Begin({"9"});
+        EXPECT_FLOAT_EQ(markAt("Star1"), first) << row;
+        EXPECT_FLOAT_EQ(markAt("Star2"), second) << row;
+        EXPECT_FLOAT_EQ(markAt("Star3"), 300) << row;
+    }
 }
 
 TEST_F(BattleViewTest, ALevelThatCannotBeLoadedLeadsBackToTheMenu) {

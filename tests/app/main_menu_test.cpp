@@ -189,6 +189,9 @@ TEST_F(MainMenuTest, TheChestPaysEachStepOnceAndRestsAfterTheLast) {
     EXPECT_EQ(TopView(), "UIStarAwardPanel");
     UIManager::HideUI<UIStarAwardPanel>(true);
     mDriver->Pass(2);
+    ReturnHome();
+    EXPECT_THAT(Driver::Labels(), Contains("6/3")) << "stars past the unopened chest stay on its count";
+    mDriver->Seconds(1.1);
     Tap("StarButton");
     EXPECT_EQ(TopView(), "UIDoubleRewardPanel");
 
@@ -214,20 +217,22 @@ TEST_F(MainMenuTest, TheChestsStepsFollowEachOtherUpToTheLastStar) {
     EXPECT_EQ(stars, kMaxStars * std::ssize(TableManager::GetTable<Table_Level>()->m_DataList));
 }
 
-TEST_F(MainMenuTest, OfflineTheSignInPointGoesOutUntilTheNextDay) {
+TEST_F(MainMenuTest, OfflineTheSignInPointGoesOutUntilANewDaysPage) {
     constexpr int64_t kNoonOnJanuary31 = 1'769'860'800'000;
     LaunchToHome();
     Time::SetUnixMs(kNoonOnJanuary31);
-    const Node& point = *Find("SignButton").Find("RedPoint");
-    EXPECT_TRUE(point.IsActive());
+    const auto pointIsLit = [] { return Find("SignButton").Find("RedPoint")->IsActive(); };
+    EXPECT_TRUE(pointIsLit());
 
     Tap("SignButton");
     mDriver->Seconds(3);
-    EXPECT_FALSE(point.IsActive());
+    EXPECT_FALSE(pointIsLit());
 
     Time::SetUnixMs(kNoonOnJanuary31 + 13 * 3'600'000);
-    mDriver->Seconds(1.1);
-    EXPECT_TRUE(point.IsActive());
+    mDriver->Seconds(2);
+    EXPECT_FALSE(pointIsLit()) << "the page looks again only when it is built or the sign-in changes";
+    ReturnHome();
+    EXPECT_TRUE(pointIsLit());
 }
 
 TEST_F(MainMenuTest, TheGmPanelIsForDevelopersAndTakesOnlyNumbersInRange) {

@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/draw_order.h"
 #include "engine/scene/template.h"
 #include "framework/helpers/helper.h"
 #include "gameplay/battle_test.h"
@@ -10,6 +11,7 @@ namespace vorn {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 class AimTest : public BattleTest {
@@ -17,6 +19,18 @@ protected:
     const Way& Line() const { return State<AimState>()->auxWay(); }
     float Angle() const { return Helper::Vec2Angle(Line().First().dir()); }
     std::vector<std::string> Drawn() const { return Shown(*scene().area().bulletRoot); }
+
+    /// The aim line's dots and rings, in the order in which they reach the screen.
+    static std::vector<std::string> SightInDrawOrder() {
+        std::vector<std::string> pieces;
+        for (const PlacedGraphic& placed : GraphicsInDrawOrder()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(placed.graphic);
+            if (!sprite) continue;
+            const std::string& name = sprite->SpriteName();
+            if (name.starts_with("Buttle_Little") || name.starts_with("Bullet_Glod")) pieces.push_back(name);
+        }
+        return pieces;
+    }
 };
 
 TEST_F(AimTest, TheAngleStaysSevenDegreesAboveTheFloorAndIgnoresAFingerBelowOrOutside) {
@@ -38,14 +52,15 @@ TEST_F(AimTest, ThePlainLineSeesOnlyWallsAndTheGoldOneBouncesOffBricksButNotPick
     Aim(90);
     EXPECT_EQ(Line().nRoad(), 2);
     EXPECT_EQ(Line().First().collider(), scene().board().GetBoundCollider(BoundType::Top));
-    EXPECT_THAT(Drawn(), Contains("Buttle_Little").Times(2));
-    EXPECT_THAT(Drawn(), Contains("Buttle_Little2").Times(1));
+    EXPECT_THAT(SightInDrawOrder(), ElementsAre("Buttle_Little", "Buttle_Little2", "Buttle_Little"));
 
     scene().Notify(SceneEvt::UseGoldLine);
     Touch(TouchPhase::Moved, {0, 0});
     EXPECT_EQ(Line().First().secondGrid(), &Slot(1, 4));
     Touch(TouchPhase::Moved, scene().bulletStartPos() + Vec2(400, 80));
-    EXPECT_THAT(Drawn(), Contains("Bullet_Glod").Times(4));
+    EXPECT_THAT(SightInDrawOrder(), ElementsAre("Bullet_Glod", "Bullet_Glod2", "Bullet_Glod", "Bullet_Glod2",
+                                                "Bullet_Glod", "Bullet_Glod2", "Bullet_Glod"))
+        << "each ring lies under the road after it";
 
     Touch(TouchPhase::Ended, {0, 0});
     EXPECT_THAT(Drawn(), Not(Contains("Bullet_Glod")));

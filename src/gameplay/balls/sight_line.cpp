@@ -9,43 +9,41 @@
 namespace vorn {
 
 void SightLine::DrawRoad(const Way& way, bool gold) {
-    const auto roads = way.roads();
-    Resize(mLines, roads.size());
-    Resize(mPoints, roads.empty() ? 0 : roads.size() - 1);
-
+    ClearSprite();
     const GameConfig& config = GameConfig::Instance();
     const float lastShare = gold ? config.glodPrecentage : config.aimPrecentage;
-    for (size_t i = 0; i < mLines.sprites.size(); ++i) {
-        Sprite& line = *mLines.sprites[i];
-        const Road& road = *roads[i];
-        const float dot = line.Height();
-        float length = road.dist() - dot / 2;
-        if (!road.next()) length = std::ceil(lastShare * length);
-        line.SetSprite(gold ? "Bullet_Glod" : "Buttle_Little");
-        line.SetWidth(dot * std::ceil(length / dot));
-        line.GetNode().SetWorldPosition(road.beg());
-        line.GetNode().SetRotation(Helper::Vec2Angle(road.dir()));
-    }
-    for (size_t i = 0; i < mPoints.sprites.size(); ++i) {
-        mPoints.sprites[i]->SetSprite(gold ? "Bullet_Glod2" : "Buttle_Little2");
-        mPoints.sprites[i]->GetNode().SetWorldPosition(roads[i]->end());
+    for (const auto& road : way.roads()) {
+        if (Sprite* line = Take("Game/SightLine", gold ? "Bullet_Glod" : "Buttle_Little")) {
+            DrawLine(*line, *road, lastShare);
+        }
+        if (!road->next()) continue;
+        if (Sprite* ring = Take("Game/SightPoint", gold ? "Bullet_Glod2" : "Buttle_Little2")) {
+            ring->GetNode().SetWorldPosition(road->end());
+        }
     }
 }
 
 void SightLine::ClearSprite() {
-    Resize(mLines, 0);
-    Resize(mPoints, 0);
+    for (; !mSightLines.empty(); mSightLines.pop_back()) mScene.Pool().Release(mSightLines.back()->GetNode());
 }
 
-void SightLine::Resize(Pieces& pieces, size_t count) const {
-    std::vector<Sprite*>& sprites = pieces.sprites;
-    for (; sprites.size() > count; sprites.pop_back()) mScene.Pool().Release(sprites.back()->GetNode());
-    while (sprites.size() < count) {
-        Node* node = mScene.Pool().GetObj(pieces.path);
-        if (!node) return;
-        node->SetParent(*mScene.area().bulletRoot);
-        sprites.push_back(&node->GetOrAdd<Sprite>());
-    }
+Sprite* SightLine::Take(std::string_view path, std::string_view sprite) {
+    Node* node = mScene.Pool().GetObj(path);
+    if (!node) return nullptr;
+    node->SetParent(*mScene.area().bulletRoot);
+    Sprite& piece = node->GetOrAdd<Sprite>();
+    piece.SetSprite(sprite);
+    mSightLines.push_back(&piece);
+    return &piece;
+}
+
+void SightLine::DrawLine(Sprite& line, const Road& road, float lastShare) {
+    const float dot = line.Height();
+    float length = road.dist() - dot / 2;
+    if (!road.next()) length = std::ceil(lastShare * length);
+    line.SetWidth(dot * std::ceil(length / dot));
+    line.GetNode().SetWorldPosition(road.beg());
+    line.GetNode().SetRotation(Helper::Vec2Angle(road.dir()));
 }
 
 }  // namespace vorn

@@ -5,6 +5,7 @@
 namespace vorn {
 
 class GameScene;
+class Road;
 class Sprite;
 class Way;
 
@@ -13,21 +14,19 @@ class SightLine {
 public:
     explicit SightLine(GameScene& scene) : mScene(scene) {}
 
+    /// Takes every piece anew, road by road, so that a bounce's ring lies over the end of its road and under the
+    /// start of the next.
     void DrawRoad(const Way& way, bool gold);
     void ClearSprite();
 
 private:
-    /// Pieces of one template that are out of the pool.
-    struct Pieces {
-        std::string_view path;
-        std::vector<Sprite*> sprites;
-    };
-
-    void Resize(Pieces& pieces, size_t count) const;
+    /// A piece taken from the pool and placed under the ball root, or null.
+    Sprite* Take(std::string_view path, std::string_view sprite);
+    static void DrawLine(Sprite& line, const Road& road, float lastShare);
 
     GameScene& mScene;
-    Pieces mLines{"Game/SightLine"};
-    Pieces mPoints{"Game/SightPoint"};
+    /// In the order taken.
+    std::vector<Sprite*> mSightLines;
 };
 
 }  // namespace vorn

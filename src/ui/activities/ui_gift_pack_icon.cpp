@@ -19,7 +19,7 @@ void UIGiftPackIcon::Read(Fields& fields) {
 
 void UIGiftPackIcon::OnCreate() {
     AddButtonEvent(GetNode(), {this, &UIGiftPackIcon::Click});
-    AddMessageListenerN(DataEvt::ShowGift, {this, &UIGiftPackIcon::UpdateState});
+    AddMessageListenerN(DataEvt::ShowGift, {this, &UIGiftPackIcon::ShowGift});
     AddMessageListenerN(DataEvt::HadBuyGift, {this, &UIGiftPackIcon::UpdateState});
 }
 
@@ -30,15 +30,18 @@ void UIGiftPackIcon::Init() {
 
 void UIGiftPackIcon::UpdateState() {
     const auto* pack = ActivityManager::GetActivity<Activity_GiftPack>();
-    const auto end = pack ? pack->OfferEnd() : std::nullopt;
-    giftShow = end.has_value();
+    giftShow = pack && pack->OfferEnd();
     GetNode().SetActive(giftShow);
     if (auto* column = GetNode().GetInParents<Layout>()) column->Reposition();
-    if (!end) return;
+    if (!giftShow) return;
 
     giftState = pack->GiftState();
     if (const auto* gift = TableManager::GetRecord<Record_Gift>(giftState)) mIcon->SetSprite(gift->Icon);
-    m_Time->SetText(CommonTools::FormaRemaintTime(*end - CommonTools::ServerNow()));
+}
+
+void UIGiftPackIcon::ShowGift(const EvtArgs& args) {
+    UpdateState();
+    if (giftShow) m_Time->SetText(CommonTools::FormaRemaintTime(args.Get<int64_t>(0) - CommonTools::ServerNow()));
 }
 
 bool UIGiftPackIcon::IsLargePack() const {

@@ -17,6 +17,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// The offer's tick, with its end: the only writer of the clock.
+    void ShowGift(const EvtArgs& args);
     void Click() const;
     bool IsLargePack() const;
 

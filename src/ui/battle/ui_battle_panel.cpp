@@ -29,12 +29,9 @@ constexpr char kWarningSound[] = "yxn13";
 /// Lets the effect of the prop that won the level play out.
 constexpr float kPropWinSeconds = 0.8f;
 constexpr float kSpeedUpSeconds = 0.3f;
-/// Where on the bar the first two stars stand, unless the level has scores for them.
+/// Where on the bar the first two stars stand, unless the level has scores for them and a goal to share.
 constexpr float kOneStarShare = 0.25f;
 constexpr float kTwoStarShare = 0.75f;
-/// The least distance between two stars on the bar, as a share of it, so that close scores do not stack their marks.
-/// A star still lights by its score alone.
-constexpr float kLeastStarGap = 0.2f;
 
 const GameScene& Battle() {
     return *GameCore::Instance().scene();
@@ -131,11 +128,8 @@ void UIBattlePanel::ResetStarPos() {
         mark.SetPosition({std::lerp(bar.min.x, bar.max.x, share), mark.Position().y});
     };
     const auto* row = TableManager::GetRecord<Record_Level>(std::to_string(m_currentLevel));
-    const float three = (m_Stars[2]->Parent()->Position().x - bar.min.x) / bar.Size().x;
-    const float two = std::min(shareOf(row ? row->TwoStarScore : 0, kTwoStarShare), three - kLeastStarGap);
-    const float one = std::min(shareOf(row ? row->OneStarScore : 0, kOneStarShare), two - kLeastStarGap);
-    place(*m_Stars[0], one);
-    place(*m_Stars[1], two);
+    place(*m_Stars[0], shareOf(row ? row->OneStarScore : 0, kOneStarShare));
+    place(*m_Stars[1], shareOf(row ? row->TwoStarScore : 0, kTwoStarShare));
 }
 
 void UIBattlePanel::SetBackdrop(Node& effect) const {

@@ -38,7 +38,8 @@ private:
 
     std::string m_PropId;
     Callback<const std::string&> m_CallBack;
-    double lastUse = -useDelay;
+    /// Real time of the last click taken. From 0, as no battle can be reached while the logo holds the first second.
+    double lastUse = 0;
 };
 
 }  // namespace vorn

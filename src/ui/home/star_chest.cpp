@@ -59,9 +59,8 @@ void UIHomePanel::UpdateStarReward() {
 
 void UIHomePanel::ShowStarGoal(int stars) {
     const Record_StarAward* goal = CommonTools::CurrentStarChest();
-    // Stars beyond a chest that waits to be opened count towards the next one, not this.
-    const int toward = goal ? std::min(stars - goal->Dif, goal->Goal) : stars;
-    m_progress->SetText(goal ? fmt::format("{}/{}", toward, goal->Goal) : std::to_string(stars));
+    // Not capped at the goal: stars won past an unopened chest show on it, as they count towards the chests after it.
+    m_progress->SetText(goal ? fmt::format("{}/{}", stars - goal->Dif, goal->Goal) : std::to_string(stars));
     m_progressBar->SetValue(goal ? static_cast<float>(stars - goal->Dif) / static_cast<float>(goal->Goal) : 1);
 }
 

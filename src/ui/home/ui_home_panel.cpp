@@ -80,8 +80,6 @@ void UIHomePanel::Update() {
     if (Time::Real() - mLastCall < kTickSeconds) return;
     mLastCall = Time::Real();
     for (ActivityIcon* icon : mIcons) icon->UpdateTime();
-    // No event tells of midnight.
-    UpdateSignRedpoint();
 }
 
 void UIHomePanel::UnLock() {
