@@ -9,6 +9,7 @@
 #include "data/player/player_key.h"
 #include "data/ports.h"
 #include "data/rules/common_tools.h"
+#include "data/tables/table_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/notice.h"
 #include "engine/storage/prefs.h"
@@ -46,13 +47,19 @@ void TellRepaired(const Repairs& repairs, const std::string& copy) {
                              {fmt::format("{}", fmt::join(parts, CommonTools::FormatLan(", ")))});
 }
 
+/// What the record is read against. A table that could not be read bounds nothing, so that it costs no progress.
+RecordBounds TheGame() {
+    return {.levels = TableManager::GetTable<Table_Level>()->m_DataList.size(),
+            .starChests = TableManager::GetTable<Table_StarAward>()->m_DataList.size()};
+}
+
 /// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right, and
 /// `repaired` says so.
 GameRecord ReadOrStartOver(const std::string& text, bool& repaired) {
     try {
         if (text.empty()) return GlobalData::CreatNewRecord();
         Repairs repairs;
-        GameRecord record = GameRecord::FromJson(text, &repairs);
+        GameRecord record = GameRecord::FromJson(text, &repairs, TheGame());
         if (!repairs.empty()) TellRepaired(repairs, SetAside(text));
         repaired = !repairs.empty();
         return record;
