@@ -121,25 +121,60 @@ TEST_F(Faults, OnAFullDiskThePlayerIsToldAndTheLastSavedProgressIsKept) {
     EXPECT_EQ(RecordAfterwards(), mBefore);
 }
 
-TEST_F(Faults, ACountOutOfRangeInTheStoredRecordIsSetRightAndTheRestIsKept) {
-    LaunchToHome();
-    GameRecord damaged = GlobalData::_GameRecord();
-    damaged.coin = -5;
-    Prefs::Instance().SetString("vorn_Record", damaged.ToJson());
-    mDriver->Frames(1);
-    Quit();
+/// A stored record that a start finds damaged, and what that start tells and keeps.
+struct StoredDamage {
+    const char* how;
+    void (*store)(GameRecord& progress);  ///< damages the stored record, and sets `progress` to what must be kept
+    const char* shown;
+    const char* logged;
+    const char* copy;  ///< the damaged record as it is kept aside; null for the text that was stored
+};
 
-    Launch();
-    EXPECT_TRUE(ShownWhileRunning(300, "set right: your coins."));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the coins (-5, now 0)")));
-    damaged.coin = 0;
-    EXPECT_TRUE(GlobalData::_GameRecord() == damaged);
-    EXPECT_EQ(GlobalData::CurrentLevel(), 13);
+TEST_F(Faults, ADamagedStoredRecordIsToldOfOnceAndKeptAsideAndTheNextStartIsQuiet) {
+    const StoredDamage damages[] = {
+        {"coins below 0",
+         [](GameRecord& progress) {
+             GameRecord damaged = progress;
+             damaged.coin = -5;
+             Prefs::Instance().SetString("vorn_Record", damaged.ToJson());
+             progress.coin = 0;
+         },
+         "set right: your coins.", "the coins (-5, now 0)", nullptr},
+        {"no JSON",
+         [](GameRecord& progress) {
+             Prefs::Instance().SetString("vorn_Record", "this is not json {");
+             progress = GlobalData::CreatNewRecord();
+         },
+         "could not be read", "vorn_Record_damaged_2", nullptr},
+        {"a number in place of the text",
+         [](GameRecord& progress) {
+             Prefs::Instance().SetInt("vorn_Record", 42);
+             progress = GlobalData::CreatNewRecord();
+         },
+         "could not be read", "vorn_Record_damaged_3", "42"},
+    };
+    for (int number = 1; const auto& [how, store, shown, logged, copy] : damages) {
+        SCOPED_TRACE(how);
+        LaunchToHome();
+        GameRecord progress = GlobalData::_GameRecord();
+        store(progress);
+        const std::string stored = Prefs::Instance().GetAsText("vorn_Record");
+        mDriver->Frames(1);
+        Quit();
 
-    Quit();
-    Launch();
-    EXPECT_FALSE(ShownWhileRunning(300, "set right")) << "the record was stored as it was set right";
-    EXPECT_TRUE(GlobalData::_GameRecord() == damaged);
+        Launch();
+        EXPECT_TRUE(ShownWhileRunning(300, shown));
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(logged)));
+        EXPECT_TRUE(GlobalData::_GameRecord() == progress);
+        const std::string key = "vorn_Record_damaged_" + std::to_string(number++);
+        EXPECT_EQ(Prefs::Instance().GetString(key), copy ? copy : stored);
+
+        Quit();
+        Launch();
+        EXPECT_FALSE(ShownWhileRunning(300, "saved progress")) << "the record was stored as it was set right";
+        EXPECT_TRUE(GlobalData::_GameRecord() == progress);
+        Quit();
+    }
 }
 
 TEST_F(Faults, ARecordNestedTooDeeplyIsSetAsideAndANewGameStarts) {

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <csignal>
 #include <limits>
 
@@ -118,13 +120,22 @@ TEST_F(SavingTest, TextThatIsNoRecordGivesANewOne) {
 
 /// One stored value that cannot stand, among good ones that must all be kept.
 struct OneBadValue {
-    const char* text;
+    std::string text;
     GameRecord expected;
-    const char* logged;  ///< the first value set right, as the log tells it
+    std::string logged;  ///< a value set right, as the log tells it
     const char* parts;   ///< the parts of the record named to the player
 };
 
+/// A record of `levels` levels, each won with one star and a score of 5.
+std::string LevelsWon(size_t levels) {
+    const std::vector<int> stars(levels, 1), scores(levels, 5);
+    return fmt::format(R"({{"starData":[{}],"scoreData":[{}]}})", fmt::join(stars, ","), fmt::join(scores, ","));
+}
+
 TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    const size_t levels = TableManager::GetTable<Table_Level>()->m_DataList.size();
+    const int afterLastChest = static_cast<int>(TableManager::GetTable<Table_StarAward>()->m_DataList.size()) + 1;
     const std::vector<OneBadValue> cases = {
         {R"({"coin":-5,"starData":[3,2],"scoreData":[900,400],"ballData":["2001","2004"]})",
          {.starData = {3, 2}, .scoreData = {900, 400}, .ballData = {"2001", "2004"}},
@@ -178,7 +189,7 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          {.coin = 7, .ballData = {"2001", "2004"}},
          "a second entry of ball 2001 (dropped)",
          "your ball skins"},
-        {R"({"ballData":["2001",2004],"coin":7})",
+        {R"({"ballData":["2001",2004,""],"coin":7})",
          {.coin = 7, .ballData = {"2001"}},
          "entry 2 of the balls (2004, dropped)",
          "your ball skins"},
@@ -187,13 +198,47 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          R"(the step of achievement 101 ("2", now 0))",
          "your goals"},
         {R"({"coin":7,"UsePropNum":99999999999,"BallShootNum":12})",
-         {.coin = 7, .UsePropNum = std::numeric_limits<int>::max(), .BallShootNum = 12},
+         {.coin = 7, .UsePropNum = kMost, .BallShootNum = 12},
          "the props used (99999999999, now 2147483647)",
          "the count of power-ups used"},
         {R"({"coin":7,"StarAwardStep":null})",
          {.coin = 7},
          "the star reward step (null, now 1)",
          "your next star chest"},
+        {R"({"coin":7,"StarAwardStep":-5})", {.coin = 7}, "the star reward step (-5, now 1)", "your next star chest"},
+        {R"({"coin":7,"StarAwardStep":2147483647})",
+         {.coin = 7, .StarAwardStep = afterLastChest},
+         fmt::format("the star reward step (2147483647, now {})", afterLastChest),
+         "your next star chest"},
+        {R"({"propData":[{"propId":"1003","ownNum":4},{"ownNum":7}]})",
+         {.propData = {{"1003", 4}}},
+         R"(entry 2 of the props ({"ownNum":7}, dropped))",
+         "your power-ups"},
+        {R"({"coin":7,"buyData":[{"buyTimes":2}],"achiData":[{"achiId":"","step":2}]})",
+         {.coin = 7},
+         "entry 1 of the purchases",
+         "your shop purchases, your goals"},
+        {LevelsWon(levels + 2),
+         {.starData = std::vector(levels, 1), .scoreData = std::vector(levels, 5)},
+         fmt::format("the stars of levels {} to {} (past the last level, dropped)", levels + 1, levels + 2),
+         "the stars of your levels, the scores of your levels"},
+        // A number is taken to the nearest whole one in range, and only one that was not whole already is named.
+        {R"({"coin":12.0,"BrickNum":2.5,"BallShootNum":3})",
+         {.coin = 12, .BrickNum = 3, .BallShootNum = 3},
+         "the bricks destroyed (2.5, now 3)",
+         "the count of bricks broken"},
+        {R"({"coin":1e30,"UsePropNum":-1e30})",
+         {.coin = kMost},
+         "the coins (1e+30, now 2147483647)",
+         "your coins, the count of power-ups used"},
+        {R"({"starData":[3,2.5],"scoreData":[900,-1e30]})",
+         {.starData = {3, 3}, .scoreData = {900, kLeast}},
+         "the stars of level 2 (2.5, now 3)",
+         "the stars of your levels, the scores of your levels"},
+        {R"({"buyData":[{"itemId":"3","buyTimes":2.0,"lastBuyTime":-1e30}],"achiData":[{"achiId":"101","step":1e30}]})",
+         {.buyData = {{"3", 2, std::numeric_limits<int64_t>::min()}}, .achiData = {{"101", kMost}}},
+         "the time of the purchases of shop entry 3 (-1e+30, now -9223372036854775808)",
+         "your shop purchases, your goals"},
         {R"({"coin":-1,"BrickNum":-1,"UsePropNum":-1,"StarAwardStep":4})",
          {.StarAwardStep = 4},
          "the coins (-1, now 0)",

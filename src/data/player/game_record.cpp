@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -26,6 +27,23 @@ std::string Shown(const Field& value) {
     return text;
 }
 
+/// The nearest whole number from `least` to `most`, and whether that is the number itself: 12.0 is 12, 2.5 is 3.
+std::pair<int64_t, bool> Nearest(const Json& number, int64_t least, int64_t most) {
+    if (number.is_number_unsigned() && !std::in_range<int64_t>(number.get<uint64_t>())) return {most, false};
+    if (number.is_number_integer()) {
+        const int64_t read = number.get<int64_t>();
+        const int64_t kept = std::clamp(read, least, most);
+        return {kept, kept == read};
+    }
+    // Bounded as a double first: turning one beyond the range of int64_t into one is undefined. Halves go away from
+    // zero, as people round.
+    const double read = number.get<double>();
+    const int64_t kept = read >= static_cast<double>(most)    ? most
+                         : read <= static_cast<double>(least) ? least
+                                                              : std::llround(read);
+    return {kept, static_cast<double>(kept) == read};
+}
+
 /// Reads a stored record value by value. What cannot stand is set right, and named in the repairs.
 class Salvage {
 public:
@@ -33,37 +51,35 @@ public:
 
     std::optional<Field> Find(std::string_view key) { return mFields.Find(key); }
 
-    /// A whole number from `least` to `most`. Absent, it stays as it is; of another kind, it takes `fallback`.
+    /// A whole number from `least` to `most`: any number is taken to the nearest one. Absent, it stays as it is;
+    /// what is no number takes `fallback`.
     template <class Int>
     void Number(const std::optional<Field>& field, const std::string& what, Int& value, int64_t least, int64_t most,
                 Int fallback = {}) {
         if (!field) return;
-        const Json& json = field->Value();
-        if (!json.is_number_integer()) return SetRight(what, *field, value, fallback);
-        const bool beyond = json.is_number_unsigned() && !std::in_range<int64_t>(json.get<uint64_t>());
-        const int64_t read = beyond ? std::numeric_limits<int64_t>::max() : json.get<int64_t>();
-        const int64_t kept = std::clamp(read, least, most);
-        if (beyond || kept != read) return SetRight(what, *field, value, static_cast<Int>(kept));
-        value = static_cast<Int>(read);
+        if (!field->IsNumber()) return SetRight(what, *field, value, fallback);
+        const auto [kept, exact] = Nearest(field->Value(), least, most);
+        if (!exact) return SetRight(what, *field, value, static_cast<Int>(kept));
+        value = static_cast<Int>(kept);
     }
 
     void Count(std::string_view key, const std::string& what, int& value) {
         Number(Find(key), what, value, 0, kMostInt);
     }
 
-    /// False for a value that is there and is no text.
-    static bool Text(const std::optional<Field>& field, std::string& value) {
-        if (!field) return true;
-        if (!field->IsString()) return false;
-        value = field->Value().get<std::string>();
+    /// False for what is no text, or is empty: nothing in the game has that id.
+    static bool Id(const Field& field, std::string& id) {
+        if (!field.IsString() || field.Value().get_ref<const std::string&>().empty()) return false;
+        id = field.Value().get<std::string>();
         return true;
     }
 
-    /// The fields of a list entry that is an object whose `idKey`, if there, is a text; none for any other entry.
+    /// The fields of a list entry that is an object with an id under `idKey`; none for any other entry.
     static std::optional<Fields> Entry(const Field& entry, std::string_view idKey, std::string& id) {
         if (!entry.IsObject()) return std::nullopt;
         Fields fields(entry);
-        if (!Text(fields.Find(idKey), id)) return std::nullopt;
+        const auto idField = fields.Find(idKey);
+        if (!idField || !Id(*idField, id)) return std::nullopt;
         return fields;
     }
 
@@ -131,21 +147,41 @@ private:
     std::string mPart;
 };
 
-/// "the score of level 4", "the scores of levels 4 to 9".
+/// What levels `first` to `last` hold: "the score of level 4", "the scores of levels 4 to 9".
+std::string OfLevels(std::string_view ofOne, std::string_view ofMany, size_t first, size_t last) {
+    return first == last ? fmt::format("the {} of level {}", ofOne, first)
+                         : fmt::format("the {} of levels {} to {}", ofMany, first, last);
+}
+
 std::string ScoresOf(size_t first, size_t last) {
-    return first == last ? fmt::format("the score of level {}", first)
-                         : fmt::format("the scores of levels {} to {}", first, last);
+    return OfLevels("score", "scores", first, last);
 }
 
 /// Each level is a pair of stars and score, and the stars make the level: a score without stars is dropped.
 void PairStarsWithScores(GameRecord& record, Salvage& salvage) {
+    salvage.Part("the scores of your levels");
     const size_t levels = record.starData.size(), scores = record.scoreData.size();
     if (scores < levels) salvage.Note(ScoresOf(scores + 1, levels) + " (missing, now 0)");
     if (scores > levels) salvage.Note(ScoresOf(levels + 1, scores) + " (no stars, dropped)");
     record.scoreData.resize(levels);
 }
 
-void ReadLevels(GameRecord& record, Salvage& salvage) {
+/// A level past the last one would be offered on the map, and could never be played.
+void DropLevelsPast(size_t last, GameRecord& record, Salvage& salvage) {
+    if (last == 0) return;
+    if (record.starData.size() > last) {
+        salvage.Part("the stars of your levels");
+        salvage.Note(OfLevels("stars", "stars", last + 1, record.starData.size()) + " (past the last level, dropped)");
+        record.starData.resize(last);
+    }
+    if (record.scoreData.size() > last) {
+        salvage.Part("the scores of your levels");
+        salvage.Note(ScoresOf(last + 1, record.scoreData.size()) + " (past the last level, dropped)");
+        record.scoreData.resize(last);
+    }
+}
+
+void ReadLevels(GameRecord& record, Salvage& salvage, size_t lastLevel) {
     salvage.Part("the stars of your levels");
     salvage.List("starData", "stars", record.starData, [&](const Field& stars, size_t index, int& entry) {
         salvage.Number(stars, fmt::format("the stars of level {}", index + 1), entry, 0, kMaxStars);
@@ -156,6 +192,7 @@ void ReadLevels(GameRecord& record, Salvage& salvage) {
         salvage.Number(score, fmt::format("the score of level {}", index + 1), entry, kLeastInt, kMostInt);
         return true;
     });
+    DropLevelsPast(lastLevel, record, salvage);
     PairStarsWithScores(record, salvage);
 }
 
@@ -187,7 +224,7 @@ void ReadPurchases(GameRecord& record, Salvage& salvage) {
 void ReadBalls(GameRecord& record, Salvage& salvage) {
     salvage.Part("your ball skins");
     salvage.List("ballData", "balls", record.ballData,
-                 [](const Field& entry, size_t, std::string& ball) { return Salvage::Text(entry, ball); });
+                 [](const Field& entry, size_t, std::string& ball) { return Salvage::Id(entry, ball); });
     salvage.KeepFirstOfEach(record.ballData, "ball", std::identity());
 }
 
@@ -199,6 +236,14 @@ void ReadGoals(GameRecord& record, Salvage& salvage) {
         salvage.Number(fields->Find("step"), "the step of achievement " + achi.achiId, achi.step, kLeastInt, kMostInt);
         return true;
     });
+}
+
+/// Steps count from 1; the one past the last chest means that all are opened.
+void ReadStarChest(GameRecord& record, Salvage& salvage, size_t chests) {
+    salvage.Part("your next star chest");
+    const int64_t last = chests > 0 ? std::min(static_cast<int64_t>(chests) + 1, int64_t{kMostInt}) : kMostInt;
+    salvage.Number(salvage.Find("StarAwardStep"), "the star reward step", record.StarAwardStep, 1, last,
+                   GameRecord{}.StarAwardStep);
 }
 
 /// What the goals count.
@@ -231,22 +276,20 @@ void AchiItem::Write(JsonWriter& out) const {
     out("step", step);
 }
 
-GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs) {
+GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs, const RecordBounds& bounds) {
     const Document document(PlayerKey::Record, json, Comments::Refused);
     Repairs unused;
     Salvage salvage(document.Root(), repairs ? *repairs : unused);
     GameRecord record;
     salvage.Part("your coins");
     salvage.Count("coin", "the coins", record.coin);
-    ReadLevels(record, salvage);
+    ReadLevels(record, salvage, bounds.levels);
     ReadProps(record, salvage);
     ReadPurchases(record, salvage);
     ReadBalls(record, salvage);
     ReadGoals(record, salvage);
     ReadTallies(record, salvage);
-    salvage.Part("your next star chest");
-    salvage.Number(salvage.Find("StarAwardStep"), "the star reward step", record.StarAwardStep, kLeastInt, kMostInt,
-                   GameRecord{}.StarAwardStep);
+    ReadStarChest(record, salvage, bounds.starChests);
     return record;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@ struct Repair {
     std::string detail;  ///< what it was and what it is now: "the coins (-5, now 0)"
 };
 using Repairs = std::vector<Repair>;
+
+/// What the game holds, against which a stored record is read. 0 for a table that is not there: it bounds nothing.
+struct RecordBounds {
+    size_t levels = 0;
+    size_t starChests = 0;
+};
 
 struct PropItem {
     std::string propId;
@@ -57,11 +64,11 @@ struct GameRecord {
     int StarAwardStep = 1;
 
     /// Throws `DataError` for a text that is not a JSON object. In one that is, each value that cannot stand is set
-    /// right and named in `repairs`, and all else is kept: a value of the wrong kind takes its default, one out of
-    /// range the nearest good value; a list entry that cannot be read, a second shop entry or ball of one id and a
-    /// score without stars are dropped; a second prop entry of one id adds its count to the first. Unknown keys are
-    /// ignored.
-    static GameRecord FromJson(std::string_view json, Repairs* repairs = nullptr);
+    /// right and named in `repairs`, and all else is kept: a value that is no number takes its default, any other
+    /// number the nearest whole one in range; a list entry that cannot be read or has no id, a second shop entry or
+    /// ball of one id, a score without stars and the results of levels past the last one are dropped; a second prop
+    /// entry of one id adds its count to the first. Unknown keys are ignored.
+    static GameRecord FromJson(std::string_view json, Repairs* repairs = nullptr, const RecordBounds& bounds = {});
     std::string ToJson() const;
 
     void Write(JsonWriter& out) const;

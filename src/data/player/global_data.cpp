@@ -9,6 +9,7 @@
 #include "data/player/player_key.h"
 #include "data/ports.h"
 #include "data/rules/common_tools.h"
+#include "data/tables/table_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/notice.h"
 #include "engine/storage/prefs.h"
@@ -46,20 +47,33 @@ void TellRepaired(const Repairs& repairs, const std::string& copy) {
                              {fmt::format("{}", fmt::join(parts, CommonTools::FormatLan(", ")))});
 }
 
-/// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right, and
-/// `repaired` says so.
-GameRecord ReadOrStartOver(const std::string& text, bool& repaired) {
+/// What the record is read against. A table that could not be read bounds nothing, so that it costs no progress.
+RecordBounds TheGame() {
+    return {.levels = TableManager::GetTable<Table_Level>()->m_DataList.size(),
+            .starChests = TableManager::GetTable<Table_StarAward>()->m_DataList.size()};
+}
+
+/// The record as stored. A number stored in its place is no record either: it is read as its text, and so kept.
+std::string StoredRecord() {
+    if (UsesAccountBook()) return DataPorts::Instance().accountBook.loadRecord();
+    return Prefs::Instance().GetAsText(PlayerKey::Record);
+}
+
+/// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right.
+/// `changed` says that the record is not what was stored.
+GameRecord ReadOrStartOver(const std::string& text, bool& changed) {
     try {
         if (text.empty()) return GlobalData::CreatNewRecord();
         Repairs repairs;
-        GameRecord record = GameRecord::FromJson(text, &repairs);
+        GameRecord record = GameRecord::FromJson(text, &repairs, TheGame());
         if (!repairs.empty()) TellRepaired(repairs, SetAside(text));
-        repaired = !repairs.empty();
+        changed = !repairs.empty();
         return record;
     } catch (const DataError& error) {
         Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), SetAside(text));
         Notices::Instance().Post("Your saved progress could not be read. A copy was kept, and a new game begins.");
     }
+    changed = true;
     return GlobalData::CreatNewRecord();
 }
 
@@ -77,12 +91,11 @@ void GlobalData::LateUpdate() {
 }
 
 void GlobalData::LoadGameRecord() {
-    bool repaired = false;
-    SetGameRecord(ReadOrStartOver(UsesAccountBook() ? DataPorts::Instance().accountBook.loadRecord()
-                                                    : Prefs::Instance().GetString(PlayerKey::Record),
-                                  repaired));
-    // Stored set right, so that the next start neither tells of it again nor meets the damage; the copy stays.
-    if (repaired) Instance().isDataDirty = true;
+    bool changed = false;
+    SetGameRecord(ReadOrStartOver(StoredRecord(), changed));
+    // Stored set right or anew, so that the next start neither tells of it again nor meets the damage; the copy
+    // stays.
+    if (changed) Instance().isDataDirty = true;
 }
 
 void GlobalData::SaveGameRecord() {

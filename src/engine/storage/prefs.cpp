@@ -1,5 +1,7 @@
 #include "engine/storage/prefs.h"
 
+#include <fmt/format.h>
+
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -66,6 +68,12 @@ float Prefs::GetFloat(std::string_view key, float fallback) const {
 
 std::string Prefs::GetString(std::string_view key, std::string fallback) const {
     return Get(key, std::move(fallback));
+}
+
+std::string Prefs::GetAsText(std::string_view key) const {
+    const auto found = mValues.find(key);
+    if (found == mValues.end()) return {};
+    return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
 }
 
 void Prefs::Set(std::string_view key, PrefValue value) {

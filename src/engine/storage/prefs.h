@@ -29,6 +29,8 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string fallback = {}) const;
+    /// The value under a key as text, whatever its type: an int 42 gives "42". Empty when absent.
+    std::string GetAsText(std::string_view key) const;
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
