@@ -45,7 +45,9 @@ public:
         if (!entries) return;
         for (const ActivityData& entry : *entries) {
             try {
-                auto steps = CommonTools::Deserialization<std::vector<Step>>(entry.confige, "confige");
+                // The server writes the steps itself, so no comment belongs in them.
+                auto steps =
+                    CommonTools::Deserialization<std::vector<Step>>(entry.confige, "confige", Comments::Refused);
                 mRounds.push_back(
                     {TypeExtend::ToInt64(entry.openTime), TypeExtend::ToInt64(entry.closeTime), std::move(steps)});
             } catch (const DataError& failure) {

@@ -4,6 +4,7 @@
 #include "activities/activity_ports.h"
 #include "engine/core/time.h"
 #include "support/engine_test.h"
+#include "support/nested_texts.h"
 
 namespace vorn {
 namespace {
@@ -85,10 +86,17 @@ TEST_F(ActivitiesTest, TheBankStaysClosedOnDataThatItCannotUse) {
         ReceiveBank(step, coins);
         EXPECT_FALSE(Bank().IsOpen()) << step << " " << coins;
     }
-    Receive({Entry("bank", -1, 10, "{}")}, {{"pigRankStep", "1"}, {"pigCollectCoin", "0"}});
-    TickAt(1);
-    EXPECT_FALSE(Bank().IsOpen());
-    EXPECT_THAT(Log::Errors(), testing::ElementsAre(testing::HasSubstr("malformed")));
+    std::vector<std::string> steps = DeeplyNestedObjects();
+    steps.insert(steps.end(), {"{}", std::string("// the first step\n") + kBankSteps});
+    for (const std::string& text : steps) {
+        const size_t before = Log::Errors().size();
+        Receive({Entry("bank", -1, 10, text)}, {{"pigRankStep", "1"}, {"pigCollectCoin", "0"}});
+        TickAt(1);
+        EXPECT_FALSE(Bank().IsOpen()) << text.substr(0, 40);
+        const std::vector<std::string> errors = Log::Errors();
+        ASSERT_EQ(errors.size(), before + 1) << text.substr(0, 40);
+        EXPECT_THAT(errors.back(), testing::HasSubstr("malformed"));
+    }
 }
 
 TEST_F(ActivitiesTest, OnlyAFirstPassFillsTheBank) {
