@@ -5,6 +5,8 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -43,7 +45,11 @@ void CheckWhole(SQLite::Database& database, const fs::path& file) {
 }
 
 PrefValue ValueOf(const SQLite::Column& column) {
-    if (column.isInteger()) return column.getInt();
+    // One too wide for any setting is kept as its digits, which every reader of a number passes over.
+    if (column.isInteger()) {
+        const int64_t wide = column.getInt64();
+        return std::in_range<int>(wide) ? PrefValue(static_cast<int>(wide)) : PrefValue(std::to_string(wide));
+    }
     if (column.isFloat()) return static_cast<float>(column.getDouble());
     if (column.isNull()) return std::numeric_limits<float>::quiet_NaN();  // SQLite has no NaN of its own
     return column.getString();

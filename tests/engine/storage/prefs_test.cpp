@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <csignal>
 
 #include "engine/core/notice.h"
@@ -63,6 +65,18 @@ TEST_F(PrefsTest, ValuesKeepTheirTypesFromRunToRun) {
     EXPECT_TRUE(prefs.HasKey("digits"));
     EXPECT_EQ(prefs.GetInt("digits"), 0);
     EXPECT_EQ(TakeNotice(), std::nullopt);
+}
+
+TEST_F(PrefsTest, AWholeNumberTooWideForASettingCountsAsNone) {
+    Restart().SetInt("curlan", 1);
+    RunFrames();
+    mEngine.reset();
+    SQLite::Database(mStore.string(), SQLite::OPEN_READWRITE).exec("UPDATE prefs SET value = 4294967298");
+
+    const Prefs& prefs = Restart();
+    // Cut to 32 bits, it would have read as 2.
+    EXPECT_EQ(prefs.GetInt("curlan", -1), -1);
+    EXPECT_EQ(prefs.GetAsText("curlan"), "4294967298");
 }
 
 TEST_F(PrefsTest, OnlyAFrameThatChangedSomethingCommitsAndOnlyOnce) {
