@@ -239,6 +239,11 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          {.buyData = {{"3", 2, std::numeric_limits<int64_t>::min()}}, .achiData = {{"101", kMost}}},
          "the time of the purchases of shop entry 3 (-1e+30, now -9223372036854775808)",
          "your shop purchases, your goals"},
+        // Past a double's range, a number is still a number, and the rest of the record stands.
+        {R"({"coin":1e400,"starData":[3,3],"scoreData":[-1e400,)" + std::string(400, '9') + "]}",
+         {.coin = kMost, .starData = {3, 3}, .scoreData = {kLeast, kMost}},
+         "the coins (1.7976931348623157e+308, now 2147483647)",
+         "your coins, the scores of your levels"},
         {R"({"coin":-1,"BrickNum":-1,"UsePropNum":-1,"StarAwardStep":4})",
          {.StarAwardStep = 4},
          "the coins (-1, now 0)",

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/fields.h"
 
 namespace vorn {
@@ -58,6 +60,26 @@ TEST(DocumentTest, RefusesDeepNestingWhereverTheParserFindsIt) {
         ExpectOutcome(text, Comments::Allowed, withComments);
         ExpectOutcome(text, Comments::Refused, withoutComments);
     }
+}
+
+TEST(DocumentTest, ANumberPastADoublesRangeReadsAsTheLargestAndIsRefusedByItsReader) {
+    const Document document("a", R"({"big": 1e400, "small": -1e400, "long": )" + std::string(400, '9') + "}");
+    const Json& value = document.Value();
+    EXPECT_EQ(value.at("big").get<double>(), std::numeric_limits<double>::max());
+    EXPECT_EQ(value.at("small").get<double>(), -std::numeric_limits<double>::max());
+    EXPECT_EQ(value.at("long").get<double>(), std::numeric_limits<double>::max());
+    try {
+        double big = 0;
+        Fields fields(document.Root());
+        fields("big", big);
+        ADD_FAILURE() << "read as " << big;
+    } catch (const DataError& failure) {
+        EXPECT_STREQ(failure.what(), "a: big: the number is too large");
+    }
+    // Each such number costs a parse of its own, so that there may be only a few.
+    std::string many = "[";
+    for (int i = 0; i < 17; ++i) many += "1e400,";
+    ExpectOutcome(many + "0]", Comments::Refused, "the number 1e400 is too large");
 }
 
 }  // namespace

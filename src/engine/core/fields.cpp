@@ -3,7 +3,12 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
 
 namespace vorn {
 namespace {
@@ -29,6 +34,18 @@ void CheckReference(Reference kind, const std::string& name, const Field& field)
     if (field.Options().checkReference && !name.empty()) (*field.Options().checkReference)(kind, name, field);
 }
 
+/// A number that a double cannot hold is valid JSON, but the parser stops at it. Written as the largest double, it
+/// reaches the reader, whose range check names it in its place, and the rest of the text is kept.
+constexpr std::string_view kLargestNumber = "1.7976931348623157e308";
+/// Each number that is written so costs one more parse.
+constexpr int kMostHugeNumbers = 16;
+
+/// Where a number ends that a double cannot hold, and its text.
+struct HugeNumber {
+    size_t end = 0;
+    std::string text;
+};
+
 /// Builds the value as the parser reads it, and stops at the first bracket past the deepest allowed. The depth is
 /// the parser's own, so no comment or text can hide a bracket from it.
 class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
@@ -46,26 +63,58 @@ public:
         return json_sax_dom_parser::end_array();
     }
 
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& failure) {
+        if constexpr (std::is_same_v<Exception, nlohmann::detail::out_of_range>) {
+            constexpr int kNumberOverflow = 406;
+            if (failure.id == kNumberOverflow) {
+                mHugeNumber = HugeNumber{position, token};
+                return false;
+            }
+        }
+        return json_sax_dom_parser::parse_error(position, token, failure);
+    }
+
+    /// Set when the parser stopped at a number too large for it, rather than at the depth.
+    const std::optional<HugeNumber>& Huge() const { return mHugeNumber; }
+
 private:
     bool Enter() { return ++mDepth <= kMaxDepth; }
 
     int mDepth = 0;
+    std::optional<HugeNumber> mHugeNumber;
 };
 
+/// `text` with the number written as the largest one of its sign; none if it does not stand where the parser said.
+std::optional<std::string> WithLargest(std::string_view text, const HugeNumber& number) {
+    if (number.end > text.size() || number.end < number.text.size()) return std::nullopt;
+    const size_t start = number.end - number.text.size();
+    if (text.substr(start, number.text.size()) != number.text) return std::nullopt;
+    return fmt::format("{}{}{}{}", text.substr(0, start), number.text.starts_with('-') ? "-" : "", kLargestNumber,
+                       text.substr(number.end));
+}
+
 Json Parse(const std::string& name, std::string_view text, Comments comments) {
-    Json value;
-    ShallowBuilder builder(value);
-    bool isWhole = false;
-    try {
-        isWhole = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, /*strict=*/true,
-                                  /*ignore_comments=*/comments == Comments::Allowed);
-    } catch (const Json::exception& failure) {
-        const std::string_view message = failure.what();
-        throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));
+    std::string rewritten;
+    for (int huge = 0;; ++huge) {
+        Json value;
+        ShallowBuilder builder(value);
+        bool isWhole = false;
+        try {
+            isWhole = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json,
+                                      /*strict=*/true, /*ignore_comments=*/comments == Comments::Allowed);
+        } catch (const Json::exception& failure) {
+            const std::string_view message = failure.what();
+            throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));
+        }
+        if (isWhole) return value;
+        // A fault of syntax throws; the builder stops the parser only at the depth or at a huge number.
+        if (!builder.Huge()) throw DataError(name + ": nested too deeply");
+        auto widened = huge < kMostHugeNumbers ? WithLargest(text, *builder.Huge()) : std::nullopt;
+        if (!widened) throw DataError(fmt::format("{}: the number {} is too large", name, builder.Huge()->text));
+        rewritten = std::move(*widened);
+        text = rewritten;
     }
-    // A fault of syntax throws; the builder stops the parser only at the depth.
-    if (!isWhole) throw DataError(name + ": nested too deeply");
-    return value;
 }
 
 }  // namespace
@@ -214,6 +263,8 @@ void ReadValue(const Field& field, float& value) {
 void ReadValue(const Field& field, double& value) {
     if (!field.IsNumber()) field.Fail("expected a number");
     value = field.Value().get<double>();
+    // Where the text held a number past a double's range.
+    if (std::abs(value) == std::numeric_limits<double>::max()) field.Fail("the number is too large");
 }
 
 void ReadValue(const Field& field, std::string& value) {
