@@ -89,7 +89,7 @@ void AccountBook::Accept(const json& account, Conflict conflict) {
 
 void AccountBook::Reconcile(const json& account, Conflict conflict) {
     Journal& journal = *mJournal;
-    const int64_t revision = account.at("revision");
+    const auto revision = WholeNumber<int64_t>(account.at("revision"));
     const std::string record = account.at("record");
     // The batch arrived, and only its confirmation was lost.
     if (!journal.BatchId().empty() && account.at("lastBatchId") == journal.BatchId()) journal.Confirm(revision);

@@ -45,10 +45,11 @@ std::pair<int, json> OpenEnvelope(const HttpReply& reply) {
     if (!reply.IsOk()) return {kHttpError, nullptr};
     try {
         const json envelope = Parse(reply.body);
-        if (const int code = envelope.at("code"); code != kOk) return {code, nullptr};
+        if (const int code = WholeNumber<int>(envelope.at("code")); code != kOk) return {code, nullptr};
         json data = Parse(envelope.at("data").get<std::string>());
         return {data.is_object() ? kOk : kHttpJsonError, std::move(data)};
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
+        // The library's errors, and a code that is no whole number.
         return {kHttpJsonError, nullptr};
     }
 }

@@ -53,7 +53,7 @@ void Uploader::Send() {
 
 void Uploader::OnAnswer(int code, const json& data) {
     if (code == kOk) {
-        mJournal.Confirm(data.at("revision"));
+        mJournal.Confirm(WholeNumber<int64_t>(data.at("revision")));
         mFailures = 0;
     } else if (MayPass(code)) {
         TryLater("code " + std::to_string(code));

@@ -196,18 +196,28 @@ TEST_F(VexlAb, RestoresTheRecordToAServerThatHasLostIt) {
     EXPECT_EQ(server.Sql("SELECT record FROM users"), "@precious");
 }
 
-TEST_F(VexlAb, AReplyNestedTooDeeplyFailsThePullAndKeepsTheRecord) {
+TEST_F(VexlAb, AReplyNestedTooDeeplyOrWithANumberOutOfRangeFailsThePullAndKeepsTheRecord) {
     LogInAndSync();
     Play("kept");
     Sync();
+    std::vector<std::pair<std::string, std::string>> replies;
     for (const std::string& text : DeeplyNestedObjects()) {
-        for (const std::string& reply : {text, nlohmann::json{{"code", 0}, {"data", text}}.dump()}) {
-            ReplaceReplies(reply);
-            sReports.clear();
-            EXPECT_EQ(Answer(vexlablogin_rePull), "failure") << reply.substr(0, 40);
-            vexlcore_tick(0);
-            EXPECT_THAT(sReports, Contains(HasSubstr("code -1003"))) << reply.substr(0, 40);
-        }
+        replies.emplace_back(text, "code -1003");
+        replies.emplace_back(nlohmann::json{{"code", 0}, {"data", text}}.dump(), "code -1003");
+    }
+    // Taken as the library converts numbers, 2^32 would be code 0, success, and 9.5 revision 9.
+    const auto account = [](const nlohmann::json& revision) {
+        return nlohmann::json{{"userId", "u"}, {"revision", revision}, {"record", "@lost"}, {"lastBatchId", ""}}.dump();
+    };
+    replies.emplace_back(nlohmann::json{{"code", 4294967296}, {"data", account(9)}}.dump(), "code -1003");
+    replies.emplace_back(nlohmann::json{{"code", 0.5}, {"data", account(9)}}.dump(), "code -1003");
+    replies.emplace_back(nlohmann::json{{"code", 0}, {"data", account(9.5)}}.dump(), "not a whole number");
+    for (const auto& [reply, reported] : replies) {
+        ReplaceReplies(reply);
+        sReports.clear();
+        EXPECT_EQ(Answer(vexlablogin_rePull), "failure") << reply.substr(0, 40);
+        vexlcore_tick(0);
+        EXPECT_THAT(sReports, Contains(HasSubstr(reported))) << reply.substr(0, 40);
     }
     ReplaceReplies("");
     EXPECT_EQ(Answer(vexlablogin_rePull), "success");
