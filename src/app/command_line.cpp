@@ -39,6 +39,18 @@ CLI::Validator Named(const char* what) {
             ""};
 }
 
+/// A profile is a folder, made when it is missing; a file in its place could hold no progress.
+CLI::Validator NoFile() {
+    return {[](const std::string& name) {
+                std::error_code unknown;
+                const auto status = std::filesystem::status(name, unknown);
+                return std::filesystem::exists(status) && !std::filesystem::is_directory(status)
+                           ? std::string("is a file, not a folder")
+                           : std::string();
+            },
+            ""};
+}
+
 void AddOptions(CLI::App& app, Program program, LaunchOptions& options) {
     app.option_defaults()->take_last();
     app.add_option("--config", options.config, "Settings to lay over the defaults; may be repeated")
@@ -48,7 +60,8 @@ void AddOptions(CLI::App& app, Program program, LaunchOptions& options) {
         ->check(Named("file"));
     app.add_option("--profile", options.profile, "Where progress and the log are kept")
         ->type_name("DIR")
-        ->check(Named("folder"));
+        ->check(Named("folder"))
+        ->check(NoFile());
     app.add_option_function<std::string>(
            "--size", [&options](const std::string& text) { options.size = ParseSize(text); }, "The picture in pixels")
         ->type_name("WxH");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "support/program.h"
 #include "support/temp_folder.h"
 
@@ -12,11 +14,15 @@ TEST(CommandLine, ABadOptionEndsBothProgramsWithOneLineNamingItAndTheCodeTwo) {
     const TempFolder folder;
     // Where the default profile would go.
     const char* const data = std::getenv("XDG_DATA_HOME");
-    const std::string dataBefore = data ? data : "";
+    const bool hadData = data != nullptr;
+    const std::string dataBefore = hadData ? data : "";
     setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
     const std::string missing = folder.Path() / "missing.json";
+    const std::string file = folder.Path() / "a file";
+    std::ofstream(file) << "{}";
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--profile", ""}, "--profile: needs the name of a folder"},
+        {{"--profile", file}, "--profile: is a file, not a folder"},
         {{"--config", ""}, "--config: needs the name of a file"},
         {{"--config", folder.Path()}, "is a folder, not a file"},
         {{"--config", missing}, "missing.json: cannot be read: No such file or directory"},
@@ -33,7 +39,11 @@ TEST(CommandLine, ABadOptionEndsBothProgramsWithOneLineNamingItAndTheCodeTwo) {
         }
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vorn"));
-    setenv("XDG_DATA_HOME", dataBefore.c_str(), 1);
+    if (hadData) {
+        setenv("XDG_DATA_HOME", dataBefore.c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
 }
 
 }  // namespace
