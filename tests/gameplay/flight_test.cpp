@@ -103,6 +103,30 @@ TEST_F(FlightTest, AWayCutOffByAKillIsCutAgainByAKillOnARoadItsBallsHavePassed) 
     ball.Fini();
 }
 
+TEST_F(FlightTest, AWalkAlongAWayGoesOnOverThePartThatAKillCutsOff) {
+    // Up to the top brick, and down to the bottom one.
+    Begin({"", "", ". . . . 9", "", "", "", ". . . . 9"});
+    ShotWays ways(scene().roadMngr(), scene().board(), kRadius);
+    ways.InitFirstWay(Slot(5, 4).trans().WorldPosition(), Helper::Angle2Vec(90));
+    SceneObject ball;
+    ways.LaunchRoad().Attach(ball);
+    ways.Prolong(Vec2(0));
+    const Way& way = *ways.LaunchRoad().way();
+    ASSERT_EQ(way.nRoad(), 2);
+    const Road* beyond = way.roads()[1].get();
+
+    std::vector<const Road*> walked;
+    way.Walk([&](Road& road) {
+        walked.push_back(&road);
+        if (walked.size() == 1) Slot(3, 4).Notify(SceneEvt::Bombed);
+    });
+    EXPECT_EQ(way.nRoad(), 1);
+    EXPECT_NE(beyond->way(), &way);
+    // The balls on it fly in this way's turn still.
+    EXPECT_THAT(walked, ElementsAre(&way.First(), beyond));
+    ball.Fini();
+}
+
 TEST_F(FlightTest, EveryBallHitsOnceWhateverTheFrameRate) {
     // The brick is so near that a slow frame carries a new ball past the end of its first road.
     for (const double frame : {0.001, 1 / 60.0, 0.05}) {

@@ -29,6 +29,18 @@ public:
 
     bool HasBullets() const;
 
+    /// Visits the roads from the first, and goes on over the part that a kill cuts off on the way: that part is a
+    /// way of its own by then, further on in the list, but its balls keep this way's turn.
+    template <class Visit>
+    void Walk(Visit&& visit) const {
+        for (Road* road = mRoads.empty() ? nullptr : mRoads.front().get(); road;) {
+            // Where the visit cuts the way after this road, its link is gone; the road taken beforehand leads on.
+            Road* const cutOff = road->next();
+            visit(*road);
+            road = road->next() ? road->next() : cutOff;
+        }
+    }
+
     /// The way needs no more roads.
     bool finished() const { return mFinished; }
     /// It ends in the middle of a scatter cell.

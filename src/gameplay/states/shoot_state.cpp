@@ -153,16 +153,12 @@ void ShootState::FlyWays() {
     mWays.ForEachWay([&](const Way& way) {
         // Each way at the speed of its own turn: balls that landed on an earlier one may have sped the flight up.
         const float distance = Time::Delta() * bulletSpeed();
-        for (Road* road = way.roads().empty() ? nullptr : way.roads().front().get(); road;) {
-            // A kill cuts the way after this road; the walk goes on over the part cut off, which is now a way of its
-            // own further on in the list, so that the balls on it keep their turn.
-            Road* const cutOff = road->next();
-            road->ForEach([&](SceneObject& child) {
+        way.Walk([&](Road& road) {
+            road.ForEach([&](SceneObject& child) {
                 auto* bullet = dynamic_cast<Bullet*>(&child);
                 if (bullet && bullet->isLoaded() && bullet->transRoad().FirstInTick(tick)) BulletFly(*bullet, distance);
             });
-            road = road->next() ? road->next() : cutOff;
-        }
+        });
     });
 }
 
