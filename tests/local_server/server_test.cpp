@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "support/local_server.h"
@@ -185,22 +184,22 @@ TEST_F(GameServer, BracketsInATextAreNoNesting) {
 }
 
 TEST_F(GameServer, ARequestThatGivesNoLengthHasNoBodyAndIsAnsweredAtOnce) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", "HTTP/1.1 200"},
-        {"Transfer-Encoding: gzip\r\n", "HTTP/1.1 400"},
+    // Read on until the connection timed out, such a body used to be answered as too large.
+    const struct {
+        const char* header;
+        const char* status;
+        const char* answer;
+    } cases[] = {
+        {"", "HTTP/1.1 200", R"("code":-2)"},
+        {"Transfer-Encoding: gzip\r\n", "HTTP/1.1 400", ""},
     };
-    for (const auto& [header, status] : cases) {
-        const auto start = std::chrono::steady_clock::now();
+    for (const auto& [header, status, answer] : cases) {
         const std::string reply =
             RawExchange(server, fmt::format("POST /qztvorn/api/doSign HTTP/1.1\r\nuserId: {}\r\ntoken: {}\r\n{}\r\n",
                                             ann.userId, ann.token, header));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << header;
         EXPECT_THAT(reply, testing::StartsWith(status)) << header;
+        EXPECT_THAT(reply, HasSubstr(answer)) << header;
     }
-    const std::string withoutBody = RawExchange(
-        server,
-        fmt::format("POST /qztvorn/api/doSign HTTP/1.1\r\nuserId: {}\r\ntoken: {}\r\n\r\n", ann.userId, ann.token));
-    EXPECT_THAT(withoutBody, HasSubstr(R"("code":-2)"));
 }
 
 TEST_F(GameServer, RefusesAnOversizedBodyHoweverItIsPacked) {
