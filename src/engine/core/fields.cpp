@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <variant>
 
 namespace vorn {
 namespace {
@@ -94,24 +95,32 @@ std::optional<std::string> WithLargest(std::string_view text, const HugeNumber& 
                        text.substr(number.end));
 }
 
+/// One reading of `text`: its value, or the number too large for the parser at which it stopped.
+std::variant<Json, HugeNumber> ReadOnce(const std::string& name, std::string_view text, Comments comments) {
+    Json value;
+    ShallowBuilder builder(value);
+    bool isWhole = false;
+    try {
+        isWhole = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, /*strict=*/true,
+                                  /*ignore_comments=*/comments == Comments::Allowed);
+    } catch (const Json::exception& failure) {
+        const std::string_view message = failure.what();
+        throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));
+    }
+    if (isWhole) return value;
+    // A fault of syntax throws; the builder stops the parser only at the depth or at a huge number.
+    if (!builder.Huge()) throw DataError(name + ": nested too deeply");
+    return *builder.Huge();
+}
+
 Json Parse(const std::string& name, std::string_view text, Comments comments) {
     std::string rewritten;
     for (int huge = 0;; ++huge) {
-        Json value;
-        ShallowBuilder builder(value);
-        bool isWhole = false;
-        try {
-            isWhole = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json,
-                                      /*strict=*/true, /*ignore_comments=*/comments == Comments::Allowed);
-        } catch (const Json::exception& failure) {
-            const std::string_view message = failure.what();
-            throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));
-        }
-        if (isWhole) return value;
-        // A fault of syntax throws; the builder stops the parser only at the depth or at a huge number.
-        if (!builder.Huge()) throw DataError(name + ": nested too deeply");
-        auto widened = huge < kMostHugeNumbers ? WithLargest(text, *builder.Huge()) : std::nullopt;
-        if (!widened) throw DataError(fmt::format("{}: the number {} is too large", name, builder.Huge()->text));
+        auto read = ReadOnce(name, text, comments);
+        if (Json* value = std::get_if<Json>(&read)) return std::move(*value);
+        const HugeNumber& number = std::get<HugeNumber>(read);
+        auto widened = huge < kMostHugeNumbers ? WithLargest(text, number) : std::nullopt;
+        if (!widened) throw DataError(fmt::format("{}: the number {} is too large", name, number.text));
         rewritten = std::move(*widened);
         text = rewritten;
     }
