@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -177,20 +178,28 @@ TEST_F(Faults, ADamagedStoredRecordIsToldOfOnceAndKeptAsideAndTheNextStartIsQuie
     }
 }
 
-TEST_F(Faults, ARecordNestedTooDeeplyIsSetAsideAndANewGameStarts) {
-    const std::vector<std::string> texts = DeeplyNestedObjects();
-    for (size_t i = 0; i < texts.size(); ++i) {
+TEST_F(Faults, AValueNestedTooDeeplyInTheStoredRecordCostsThatValueAlone) {
+    LaunchToHome();
+    mDriver->Pass(12);
+    GlobalData::AddCoin(345 - GlobalData::Coins(), false);
+    const std::string record = GlobalData::_GameRecord().ToJson();
+    const GameRecord progress = GlobalData::_GameRecord();
+    Quit();
+    for (const std::string& deep : DeeplyNestedObjects()) {
+        const std::string shown = deep.substr(0, 24);
         LaunchToHome();
-        TakeErrors();  // Of the text before, which may still be stored.
-        Prefs::Instance().SetString("vorn_Record", texts[i]);
+        TakeErrors();  // Of the text before, which is still stored.
+        // The record's own members first, then the deep one, behind its comments.
+        Prefs::Instance().SetString("vorn_Record", record.substr(0, record.size() - 1) + "," + deep.substr(1));
         mDriver->Frames(1);
         Quit();
 
-        const std::string copy = "vorn_Record_damaged_" + std::to_string(i + 1);
-        LaunchToHome();
-        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(copy))) << i;
-        EXPECT_EQ(Prefs::Instance().GetString(copy), texts[i]) << i;
-        EXPECT_EQ(GlobalData::CurrentLevel(), 1) << i;
+        Launch();
+        EXPECT_FALSE(ShownWhileRunning(300, "could not be read")) << shown;
+        EXPECT_TRUE(GlobalData::_GameRecord() == progress) << shown;
+        EXPECT_EQ(GlobalData::CurrentLevel(), 13) << shown;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("values nested too deeply: 1;"))) << shown;
+        Quit();
     }
 }
 

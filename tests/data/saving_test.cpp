@@ -136,6 +136,10 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
     constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
     const size_t levels = TableManager::GetTable<Table_Level>()->m_DataList.size();
     const int afterLastChest = static_cast<int>(TableManager::GetTable<Table_StarAward>()->m_DataList.size()) + 1;
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string deepObject;
+    for (int i = 0; i < 1000; ++i) deepObject += R"({"a":)";
+    deepObject += "1" + std::string(1000, '}');
     const std::vector<OneBadValue> cases = {
         {R"({"coin":-5,"starData":[3,2],"scoreData":[900,400],"ballData":["2001","2004"]})",
          {.starData = {3, 2}, .scoreData = {900, 400}, .ballData = {"2001", "2004"}},
@@ -248,6 +252,32 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          {.StarAwardStep = 4},
          "the coins (-1, now 0)",
          "your coins, the count of bricks broken, the count of power-ups used"},
+        // A value nested too deeply is of the wrong kind, wherever it stands.
+        {R"({"coin":)" + deep + R"(,"starData":[3,2],"scoreData":[900,400]})",
+         {.starData = {3, 2}, .scoreData = {900, 400}},
+         "the coins ([[[[",
+         "your coins"},
+        {R"({"coin":7,"ballData":["2001",)" + deepObject + R"(,"2004"]})",
+         {.coin = 7, .ballData = {"2001", "2004"}},
+         "entry 2 of the balls ({\"a\":{\"a\"",
+         "your ball skins"},
+        {R"({"coin":7,"propData":[{"propId":"1003","ownNum":/* [ */)" + deep + "}]}",
+         {.coin = 7, .propData = {{"1003", 0}}},
+         "the count of prop 1003 ([[[[",
+         "your power-ups"},
+        // Text that is no UTF-8 reads as U+FFFD, and an id spelled with it is named.
+        {"{\"coin\":7,\"achiData\":[{\"achiId\":\"10\xFF\x31\",\"step\":2}]}",
+         {.coin = 7, .achiData = {{"10\xEF\xBF\xBD\x31", 2}}},
+         "an id with text that could not be read",
+         "your goals"},
+        {"{\"coin\":7,\"ballData\":[\"2001\",\"20\xED\xA0\x80\",\"\xC3\x28\"]}",
+         {.coin = 7, .ballData = {"2001", "20\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD("}},
+         "an id with text that could not be read",
+         "your ball skins"},
+        {R"({"coin":7,"ballData":["2001","\ud800"],"propData":[{"propId":"\udc00x","ownNum":3}]})",
+         {.coin = 7, .propData = {{"\xEF\xBF\xBDx", 3}}, .ballData = {"2001", "\xEF\xBF\xBD"}},
+         "an id with text that could not be read",
+         "your power-ups, your ball skins"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& [text, expected, logged, parts] = cases[i];
@@ -261,6 +291,42 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
         EXPECT_THAT(Log::Errors(), Contains(HasSubstr(logged))) << text;
         EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i + 1)), text);
     }
+}
+
+TEST_F(SavingTest, OnlineAServersCopyThatCannotBeReadGivesWayToTheDevicesOwnWhichIsSentOnce) {
+    const GameRecord own{.coin = 395, .starData = std::vector(12, 3), .scoreData = std::vector(12, 80)};
+    const std::vector<std::string> unreadable = {std::string(100'000, '[') + std::string(100'000, ']'),
+                                                 R"({"coin":5,"starDa)", "[]", "7"};
+    for (size_t i = 0; i < unreadable.size(); ++i) {
+        const std::string& servers = unreadable[i];
+        GoOnlineWithEmptyRecord();
+        Prefs::Instance().SetString("vorn_Record", own.ToJson());
+        std::vector<std::string> sent;
+        DataPorts::Instance().accountBook.loadRecord = [&] { return servers; };
+        DataPorts::Instance().accountBook.saveRecord = [&](const std::string& json) { sent.push_back(json); };
+        for (int start = 0; start < 2; ++start) {
+            GlobalData::LoadData();
+            GlobalData::Instance().LateUpdate();
+            EXPECT_TRUE(GlobalData::_GameRecord() == own) << servers.substr(0, 20);
+        }
+        EXPECT_THAT(sent, ElementsAre(own.ToJson(), own.ToJson())) << servers.substr(0, 20);
+        EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i + 1)), servers);
+        EXPECT_THAT(Notices::Instance().Take(), Optional(testing::Field(&Notice::text, HasSubstr("on the server"))));
+        EXPECT_FALSE(Notices::Instance().Take()) << "told once";
+    }
+
+    // A copy that reads is the server's to give, set right where it must be; this device's gives way.
+    DataPorts::Instance().accountBook.loadRecord = [] { return R"({"coin":-5,"starData":[1],"scoreData":[9]})"; };
+    GlobalData::LoadData();
+    EXPECT_TRUE(GlobalData::_GameRecord() == (GameRecord{.starData = {1}, .scoreData = {9}}));
+    EXPECT_THAT(Notices::Instance().Take(), Optional(testing::Field(&Notice::text, HasSubstr("set right"))));
+
+    // With nothing of its own to keep, the device starts afresh, as offline.
+    Prefs::Instance().DeleteKey("vorn_Record");
+    DataPorts::Instance().accountBook.loadRecord = [] { return "[]"; };
+    GlobalData::LoadData();
+    EXPECT_TRUE(GlobalData::_GameRecord() == GlobalData::CreatNewRecord());
+    EXPECT_THAT(Notices::Instance().Take(), Optional(testing::Field(&Notice::text, HasSubstr("a new game begins"))));
 }
 
 TEST_F(SavingTest, TheNoticeNamesWhatWasSetRightInThePlayersLanguage) {

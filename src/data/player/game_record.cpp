@@ -12,12 +12,14 @@
 
 #include "data/player/player_key.h"
 #include "data/rules/common_tools.h"
+#include "engine/core/log.h"
 
 namespace vorn {
 namespace {
 
 constexpr int kMostInt = std::numeric_limits<int>::max();
 constexpr int kLeastInt = std::numeric_limits<int>::min();
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 /// Of a bad value, this much is shown.
 constexpr size_t kShownLength = 24;
 
@@ -47,7 +49,9 @@ std::pair<int64_t, bool> Nearest(const Json& number, int64_t least, int64_t most
 /// Reads a stored record value by value. What cannot stand is set right, and named in the repairs.
 class Salvage {
 public:
-    Salvage(const Field& root, Repairs& repairs) : mFields(root), mRepairs(repairs) {}
+    /// `withBadText`: some strings read with U+FFFD in place of what could not be read.
+    Salvage(const Field& root, Repairs& repairs, bool withBadText)
+        : mFields(root), mRepairs(repairs), mWithBadText(withBadText) {}
 
     std::optional<Field> Find(std::string_view key) { return mFields.Find(key); }
 
@@ -67,15 +71,19 @@ public:
         Number(Find(key), what, value, 0, kMostInt);
     }
 
-    /// False for what is no text, or is empty: nothing in the game has that id.
-    static bool Id(const Field& field, std::string& id) {
+    /// False for what is no text, or is empty: nothing in the game has that id. An id that could not be read
+    /// whole is no id in the game either, and is named.
+    bool Id(const Field& field, std::string& id) {
         if (!field.IsString() || field.Value().get_ref<const std::string&>().empty()) return false;
         id = field.Value().get<std::string>();
+        if (mWithBadText && id.find(kReplacementCharacter) != std::string::npos) {
+            Note(fmt::format("an id with text that could not be read ({})", Shown(field)));
+        }
         return true;
     }
 
     /// The fields of a list entry that is an object with an id under `idKey`; none for any other entry.
-    static std::optional<Fields> Entry(const Field& entry, std::string_view idKey, std::string& id) {
+    std::optional<Fields> Entry(const Field& entry, std::string_view idKey, std::string& id) {
         if (!entry.IsObject()) return std::nullopt;
         Fields fields(entry);
         const auto idField = fields.Find(idKey);
@@ -144,6 +152,7 @@ private:
 
     Fields mFields;
     Repairs& mRepairs;
+    bool mWithBadText;
     std::string mPart;
 };
 
@@ -199,7 +208,7 @@ void ReadLevels(GameRecord& record, Salvage& salvage, size_t lastLevel) {
 void ReadProps(GameRecord& record, Salvage& salvage) {
     salvage.Part("your power-ups");
     salvage.List("propData", "props", record.propData, [&](const Field& entry, size_t, PropItem& prop) {
-        auto fields = Salvage::Entry(entry, "propId", prop.propId);
+        auto fields = salvage.Entry(entry, "propId", prop.propId);
         if (!fields) return false;
         salvage.Number(fields->Find("ownNum"), "the count of prop " + prop.propId, prop.ownNum, 0, kMostInt);
         return true;
@@ -210,7 +219,7 @@ void ReadProps(GameRecord& record, Salvage& salvage) {
 void ReadPurchases(GameRecord& record, Salvage& salvage) {
     salvage.Part("your shop purchases");
     salvage.List("buyData", "purchases", record.buyData, [&](const Field& entry, size_t, BuyItem& buy) {
-        auto fields = Salvage::Entry(entry, "itemId", buy.itemId);
+        auto fields = salvage.Entry(entry, "itemId", buy.itemId);
         if (!fields) return false;
         const std::string what = "the purchases of shop entry " + buy.itemId;
         salvage.Number(fields->Find("buyTimes"), what, buy.buyTimes, 0, kMostInt);
@@ -224,14 +233,14 @@ void ReadPurchases(GameRecord& record, Salvage& salvage) {
 void ReadBalls(GameRecord& record, Salvage& salvage) {
     salvage.Part("your ball skins");
     salvage.List("ballData", "balls", record.ballData,
-                 [](const Field& entry, size_t, std::string& ball) { return Salvage::Id(entry, ball); });
+                 [&](const Field& entry, size_t, std::string& ball) { return salvage.Id(entry, ball); });
     salvage.KeepFirstOfEach(record.ballData, "ball", std::identity());
 }
 
 void ReadGoals(GameRecord& record, Salvage& salvage) {
     salvage.Part("your goals");
     salvage.List("achiData", "achievements", record.achiData, [&](const Field& entry, size_t, AchiItem& achi) {
-        auto fields = Salvage::Entry(entry, "achiId", achi.achiId);
+        auto fields = salvage.Entry(entry, "achiId", achi.achiId);
         if (!fields) return false;
         salvage.Number(fields->Find("step"), "the step of achievement " + achi.achiId, achi.step, kLeastInt, kMostInt);
         return true;
@@ -277,9 +286,16 @@ void AchiItem::Write(JsonWriter& out) const {
 }
 
 GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs, const RecordBounds& bounds) {
-    const Document document(PlayerKey::Record, json, Comments::Refused);
+    // A stored record is read past its damage, so that a bad value costs that value alone.
+    const Document document(PlayerKey::Record, json, Comments::Allowed, Damage::ReadPast);
+    if (const auto& [tooDeep, badTexts] = document.Damaged(); tooDeep + badTexts > 0) {
+        Log::Error(
+            "The saved progress was read past its damage: values nested too deeply: {}; pieces of text that "
+            "are no UTF-8: {}.",
+            tooDeep, badTexts);
+    }
     Repairs unused;
-    Salvage salvage(document.Root(), repairs ? *repairs : unused);
+    Salvage salvage(document.Root(), repairs ? *repairs : unused, document.Damaged().badTexts > 0);
     GameRecord record;
     salvage.Part("your coins");
     salvage.Count("coin", "the coins", record.coin);

@@ -25,13 +25,24 @@ bool UsesAccountBook() {
     return GameConfig::Instance().bUseAccountBook;
 }
 
+/// A text kept aside, and whether it was kept before.
+struct KeptAside {
+    std::string key;
+    bool before = false;
+};
+
 /// Under the first free key. The same text met again, as after a start that saved nothing, is kept once.
-std::string SetAside(const std::string& damaged) {
+KeptAside KeepAside(const std::string& damaged) {
     for (int number = 1;; ++number) {
         std::string key = PlayerKey::DamagedRecord + std::to_string(number);
-        if (!Prefs::Instance().HasKey(key)) Prefs::Instance().SetString(key, damaged);
-        if (Prefs::Instance().GetString(key) == damaged) return key;
+        const bool isFree = !Prefs::Instance().HasKey(key);
+        if (isFree) Prefs::Instance().SetString(key, damaged);
+        if (Prefs::Instance().GetString(key) == damaged) return {std::move(key), !isFree};
     }
+}
+
+std::string SetAside(const std::string& damaged) {
+    return KeepAside(damaged).key;
 }
 
 /// The log has every value; the player is told, in their own language, which parts of the record were set right.
@@ -53,28 +64,71 @@ RecordBounds TheGame() {
             .starChests = TableManager::GetTable<Table_StarAward>()->m_DataList.size()};
 }
 
-/// The record as stored. A number stored in its place is no record either: it is read as its text, and so kept.
-std::string StoredRecord() {
-    if (UsesAccountBook()) return DataPorts::Instance().accountBook.loadRecord();
+/// The record as this device stores it. A number stored in its place is no record either: it is read as its text,
+/// and so kept.
+std::string DevicesRecord() {
     return Prefs::Instance().GetAsText(PlayerKey::Record);
+}
+
+/// The record in `text`, and whether it is not what was stored; the player is told of what was set right. Throws
+/// `DataError` for a text that is no record at all.
+GameRecord Read(const std::string& text, bool& changed) {
+    Repairs repairs;
+    GameRecord record = GameRecord::FromJson(text, &repairs, TheGame());
+    if (!repairs.empty()) TellRepaired(repairs, SetAside(text));
+    changed = !repairs.empty();
+    return record;
+}
+
+/// A new game in place of `text`, which is kept aside.
+GameRecord StartOver(const std::string& text, const DataError& error, bool& changed) {
+    Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), SetAside(text));
+    Notices::Instance().Post("Your saved progress could not be read. A copy was kept, and a new game begins.");
+    changed = true;
+    return GlobalData::CreatNewRecord();
 }
 
 /// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right.
 /// `changed` says that the record is not what was stored.
 GameRecord ReadOrStartOver(const std::string& text, bool& changed) {
+    if (text.empty()) return GlobalData::CreatNewRecord();
     try {
-        if (text.empty()) return GlobalData::CreatNewRecord();
-        Repairs repairs;
-        GameRecord record = GameRecord::FromJson(text, &repairs, TheGame());
-        if (!repairs.empty()) TellRepaired(repairs, SetAside(text));
-        changed = !repairs.empty();
-        return record;
+        return Read(text, changed);
     } catch (const DataError& error) {
-        Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), SetAside(text));
-        Notices::Instance().Post("Your saved progress could not be read. A copy was kept, and a new game begins.");
+        return StartOver(text, error, changed);
     }
-    changed = true;
-    return GlobalData::CreatNewRecord();
+}
+
+/// The account book's copy, which may be the server's, when it can be read. One that cannot gives way to this
+/// device's own record, which is then stored, and so sent to set the server's copy right; only when this device has
+/// none that can be read does a new game begin.
+GameRecord ReadServersOrOwn(const std::string& servers, bool& changed) {
+    if (servers.empty()) return GlobalData::CreatNewRecord();
+    try {
+        return Read(servers, changed);
+    } catch (const DataError& error) {
+        const std::string own = DevicesRecord();
+        if (own.empty() || own == servers) return StartOver(servers, error, changed);
+        try {
+            GameRecord record = Read(own, changed);
+            const KeptAside copy = KeepAside(servers);
+            Log::Error(
+                "The server's copy of the progress is damaged ({}). It is kept as \"{}\", and this device's "
+                "record is sent in its place.",
+                error.what(), copy.key);
+            // Until the server has taken this device's record, each start meets the same copy.
+            if (!copy.before) {
+                Notices::Instance().Post(
+                    "The copy of your progress on the server could not be read. Your progress on this device is kept "
+                    "and sent to the server.");
+            }
+            changed = true;
+            return record;
+        } catch (const DataError& ownError) {
+            Log::Error("This device's own record cannot take the place of the server's ({}).", ownError.what());
+            return StartOver(servers, error, changed);
+        }
+    }
 }
 
 }  // namespace
@@ -92,7 +146,8 @@ void GlobalData::LateUpdate() {
 
 void GlobalData::LoadGameRecord() {
     bool changed = false;
-    SetGameRecord(ReadOrStartOver(StoredRecord(), changed));
+    SetGameRecord(UsesAccountBook() ? ReadServersOrOwn(DataPorts::Instance().accountBook.loadRecord(), changed)
+                                    : ReadOrStartOver(DevicesRecord(), changed));
     // Stored set right or anew, so that the next start neither tells of it again nor meets the damage; the copy
     // stays.
     if (changed) Instance().isDataDirty = true;

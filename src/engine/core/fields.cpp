@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 
 namespace vorn {
@@ -25,8 +27,8 @@ std::optional<std::string> PlaceOf(const Json& target, const Json& from) {
         const auto rest = PlaceOf(target, item.value());
         if (!rest) continue;
         const auto name = item.value().find("name");
-        if (name != item.value().end() && name->is_string()) return "[" + name->dump() + "]" + *rest;
-        return (from.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
+        if (name != item.value().end() && name->is_string()) return "[" + Shortened(name->dump()) + "]" + *rest;
+        return (from.is_array() ? "[" + item.key() + "]" : "." + Shortened(item.key())) + *rest;
     }
     return std::nullopt;
 }
@@ -47,21 +49,41 @@ struct HugeNumber {
     std::string text;
 };
 
-/// Builds the value as the parser reads it, and stops at the first bracket past the deepest allowed. The depth is
-/// the parser's own, so no comment or text can hide a bracket from it.
-class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+/// Builds the value as the parser reads it, in time linear in the text. The object type keeps its keys in order and
+/// would look each new key up among those before it, so an open object with many keys gets an index of its own.
+/// The depth is the parser's own, so no comment or text can hide a bracket from it: past the deepest allowed, the
+/// parser is stopped, or under `Damage::ReadPast` the value is read past and kept as a discarded one.
+class Builder {
 public:
-    using json_sax_dom_parser::json_sax_dom_parser;
+    using Binary = Json::binary_t;
 
-    bool start_object(std::size_t size) { return Enter() && json_sax_dom_parser::start_object(size); }
-    bool start_array(std::size_t size) { return Enter() && json_sax_dom_parser::start_array(size); }
-    bool end_object() {
-        --mDepth;
-        return json_sax_dom_parser::end_object();
-    }
-    bool end_array() {
-        --mDepth;
-        return json_sax_dom_parser::end_array();
+    Builder(Json& root, Damage damage) : mRoot(root), mDamage(damage) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Binary& value) { return Put(std::move(value)); }
+
+    bool start_object(std::size_t) { return Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Open(Json::value_t::array); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        if (mSkipped > 0) return true;
+        Level& level = mOpen.back();
+        auto& members = static_cast<Members&>(level.value->get_ref<Json::object_t&>());
+        if (const auto known = level.Find(members, name)) {
+            // A repeated key keeps its first place and takes the last value, as the object type's own insert does.
+            mSlot = &members[*known].second;
+            return true;
+        }
+        if (!level.index.empty()) level.index.emplace(name, members.size());
+        mSlot = &members.emplace_back(std::move(name), nullptr).second;
+        return true;
     }
 
     template <class Exception>
@@ -73,18 +95,186 @@ public:
                 return false;
             }
         }
-        return json_sax_dom_parser::parse_error(position, token, failure);
+        throw failure;
     }
 
     /// Set when the parser stopped at a number too large for it, rather than at the depth.
     const std::optional<HugeNumber>& Huge() const { return mHugeNumber; }
+    /// The values read past for their depth.
+    size_t TooDeep() const { return mTooDeep; }
 
 private:
-    bool Enter() { return ++mDepth <= kMaxDepth; }
+    using Members = std::vector<std::pair<const std::string, Json>>;
+    static_assert(std::is_base_of_v<Members, Json::object_t>);
 
-    int mDepth = 0;
+    /// An open array or object. A small object is searched as it is; a large one is indexed once, and from then on
+    /// as each key comes.
+    struct Level {
+        static constexpr size_t kSearchedInPlace = 16;
+
+        Json* value;
+        std::unordered_map<std::string, size_t> index;
+
+        std::optional<size_t> Find(const Members& members, const std::string& name) {
+            if (index.empty() && members.size() > kSearchedInPlace) {
+                for (size_t at = 0; at < members.size(); ++at) index.emplace(members[at].first, at);
+            }
+            if (index.empty()) {
+                const auto found = std::ranges::find(members, name, &Members::value_type::first);
+                if (found == members.end()) return std::nullopt;
+                return static_cast<size_t>(found - members.begin());
+            }
+            const auto found = index.find(name);
+            return found != index.end() ? std::optional(found->second) : std::nullopt;
+        }
+    };
+
+    /// Where the next value goes. A value that is open keeps its place: nothing is added to its container meanwhile.
+    Json* Slot() {
+        if (mOpen.empty()) return &mRoot;
+        Json& container = *mOpen.back().value;
+        if (container.is_array()) return &container.get_ref<Json::array_t&>().emplace_back();
+        return mSlot;
+    }
+
+    template <class Value>
+    bool Put(Value&& value) {
+        if (mSkipped == 0) *Slot() = std::forward<Value>(value);
+        return true;
+    }
+
+    bool Open(Json::value_t kind) {
+        if (mSkipped > 0 || std::ssize(mOpen) == kMaxDepth) {
+            if (mDamage == Damage::Refused) return false;
+            ++mSkipped;
+            return true;
+        }
+        Json* value = Slot();
+        *value = Json(kind);
+        mOpen.push_back({value, {}});
+        return true;
+    }
+
+    bool Close() {
+        if (mSkipped == 0) {
+            mOpen.pop_back();
+        } else if (--mSkipped == 0) {
+            ++mTooDeep;
+            *Slot() = Json(Json::value_t::discarded);
+        }
+        return true;
+    }
+
+    Json& mRoot;
+    Damage mDamage;
+    std::vector<Level> mOpen;
+    Json* mSlot = nullptr;
+    int mSkipped = 0;  ///< How deep the parser is in a value that is read past.
+    size_t mTooDeep = 0;
     std::optional<HugeNumber> mHugeNumber;
 };
+
+/// How many bytes at the start of `bytes` make one character of UTF-8: a positive count for a whole one; for bytes
+/// that begin none or break off, the negative count of those that one U+FFFD stands for.
+int CharacterLength(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) return 1;
+    int more = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        more = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        more = 2;
+        // No overlong forms, and no surrogates.
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        more = 3;
+        // No overlong forms, and nothing past U+10FFFF.
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return -1;
+    }
+    for (int at = 1; at <= more; ++at) {
+        if (at >= std::ssize(bytes)) return -at;
+        const auto next = static_cast<unsigned char>(bytes[at]);
+        if (next < low || next > high) return -at;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return more + 1;
+}
+
+/// The code unit of a `\uXXXX` escape at the start of `text`.
+std::optional<unsigned> EscapedUnit(std::string_view text) {
+    constexpr size_t kLength = 6;
+    if (text.size() < kLength || !text.starts_with("\\u")) return std::nullopt;
+    unsigned unit = 0;
+    const char* end = text.data() + kLength;
+    const auto [stop, error] = std::from_chars(text.data() + 2, end, unit, 16);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return unit;
+}
+
+/// `text` with U+FFFD for each piece of a string that is no UTF-8 and each lone surrogate escape, or none when it has
+/// none; `mended` counts them. Comments are passed over where they are allowed, as the parser does.
+std::optional<std::string> MendTexts(std::string_view text, Comments comments, size_t& mended) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    constexpr std::string_view kReplacementEscape = "\\ufffd";
+    constexpr size_t kEscapeLength = 6;
+    const auto isHigh = [](unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
+    const auto isLow = [](unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; };
+    std::string out;
+    out.reserve(text.size());
+    const size_t before = mended;
+    bool inString = false;
+    size_t at = 0;
+    const auto copy = [&](size_t count) {
+        count = std::min(count, text.size() - at);
+        out.append(text.substr(at, count));
+        at += count;
+    };
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        if (!inString) {
+            if (comments == Comments::Allowed && rest.starts_with("//")) {
+                // As the parser's, a line comment ends at a NUL too.
+                copy(std::min(rest.find_first_of(std::string_view("\n\r\0", 3)), rest.size()));
+            } else if (comments == Comments::Allowed && rest.starts_with("/*")) {
+                const size_t close = rest.find("*/", 2);
+                copy(close == std::string_view::npos ? rest.size() : close + 2);
+            } else {
+                inString = rest[0] == '"';
+                copy(1);
+            }
+        } else if (rest[0] == '"') {
+            inString = false;
+            copy(1);
+        } else if (rest[0] == '\\') {
+            const auto unit = EscapedUnit(rest);
+            if (!unit || !(isHigh(*unit) || isLow(*unit))) {
+                copy(unit ? kEscapeLength : 2);
+            } else if (const auto next = EscapedUnit(rest.substr(kEscapeLength));
+                       isHigh(*unit) && next && isLow(*next)) {
+                copy(2 * kEscapeLength);
+            } else {
+                out.append(kReplacementEscape);
+                at += kEscapeLength;
+                ++mended;
+            }
+        } else if (const int length = CharacterLength(rest); length > 0) {
+            copy(length);
+        } else {
+            out.append(kReplacement);
+            at += -length;
+            ++mended;
+        }
+    }
+    if (mended == before) return std::nullopt;
+    return out;
+}
 
 /// `text` with the number written as the largest one of its sign; none if it does not stand where the parser said.
 std::optional<std::string> WithLargest(std::string_view text, const HugeNumber& number) {
@@ -96,31 +286,39 @@ std::optional<std::string> WithLargest(std::string_view text, const HugeNumber& 
 }
 
 /// One reading of `text`: its value, or the number too large for the parser at which it stopped.
-std::variant<Json, HugeNumber> ReadOnce(const std::string& name, std::string_view text, Comments comments) {
+std::variant<Json, HugeNumber> ReadOnce(const std::string& name, std::string_view text, Comments comments,
+                                        Damage damage, size_t& tooDeep) {
     Json value;
-    ShallowBuilder builder(value);
+    Builder builder(value, damage);
     bool isWhole = false;
     try {
         isWhole = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json, /*strict=*/true,
                                   /*ignore_comments=*/comments == Comments::Allowed);
     } catch (const Json::exception& failure) {
         const std::string_view message = failure.what();
-        throw DataError(fmt::format("{}: {}", name, message.substr(message.find("] ") + 2)));
+        throw DataError(fmt::format("{}: {}", name, Shortened(message.substr(message.find("] ") + 2))));
     }
+    tooDeep = builder.TooDeep();
     if (isWhole) return value;
     // A fault of syntax throws; the builder stops the parser only at the depth or at a huge number.
     if (!builder.Huge()) throw DataError(name + ": nested too deeply");
     return *builder.Huge();
 }
 
-Json Parse(const std::string& name, std::string_view text, Comments comments) {
+Json Parse(const std::string& name, std::string_view text, Comments comments, Damage damage, ReadPastDamage& damaged) {
     std::string rewritten;
+    if (damage == Damage::ReadPast) {
+        if (auto mended = MendTexts(text, comments, damaged.badTexts)) {
+            rewritten = std::move(*mended);
+            text = rewritten;
+        }
+    }
     for (int huge = 0;; ++huge) {
-        auto read = ReadOnce(name, text, comments);
+        auto read = ReadOnce(name, text, comments, damage, damaged.tooDeep);
         if (Json* value = std::get_if<Json>(&read)) return std::move(*value);
         const HugeNumber& number = std::get<HugeNumber>(read);
         auto widened = huge < kMostHugeNumbers ? WithLargest(text, number) : std::nullopt;
-        if (!widened) throw DataError(fmt::format("{}: the number {} is too large", name, number.text));
+        if (!widened) throw DataError(fmt::format("{}: the number {} is too large", name, Shortened(number.text)));
         rewritten = std::move(*widened);
         text = rewritten;
     }
@@ -128,14 +326,28 @@ Json Parse(const std::string& name, std::string_view text, Comments comments) {
 
 }  // namespace
 
+std::string Shortened(std::string_view text, size_t most) {
+    if (text.size() <= most) return std::string(text);
+    size_t cut = most;
+    // Not inside a character.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{}…", text.substr(0, cut));
+}
+
 struct Document::Content {
     std::string name;
     Json value;
+    ReadPastDamage damaged;
 };
 
-Document::Document(std::string name, std::string_view text, Comments comments) {
-    Json value = Parse(name, text, comments);
-    mContent = std::make_shared<Content>(Content{std::move(name), std::move(value)});
+Document::Document(std::string name, std::string_view text, Comments comments, Damage damage) {
+    ReadPastDamage damaged;
+    Json value = Parse(name, text, comments, damage, damaged);
+    mContent = std::make_shared<Content>(Content{std::move(name), std::move(value), damaged});
+}
+
+const ReadPastDamage& Document::Damaged() const {
+    return mContent->damaged;
 }
 
 const std::string& Document::Name() const {

@@ -43,13 +43,33 @@ struct ReadOptions {
 /// not.
 enum class Comments { Allowed, Refused };
 
+/// What a reader makes of a damaged piece of a text that is otherwise whole.
+enum class Damage {
+    /// The whole text is refused.
+    Refused,
+    /// A value nested too deeply is read past, and kept as a discarded value, which is of no kind that a reader asks
+    /// for. In strings, bytes that are no UTF-8 and a lone surrogate escape read as U+FFFD.
+    ReadPast,
+};
+
+/// What `Damage::ReadPast` read past.
+struct ReadPastDamage {
+    size_t tooDeep = 0;   ///< Values nested too deeply.
+    size_t badTexts = 0;  ///< Pieces of strings that read as U+FFFD.
+};
+
+/// At most `most` bytes of `text`, and an ellipsis where it is cut: what an error line may quote of a name or value.
+std::string Shortened(std::string_view text, size_t most = 60);
+
 /// Parsed JSON with the name that errors call it by. Copies share the data.
 class Document {
 public:
-    /// Throws `DataError`.
-    Document(std::string name, std::string_view text, Comments comments = Comments::Allowed);
+    /// Throws `DataError`. Reading takes time linear in the text.
+    Document(std::string name, std::string_view text, Comments comments = Comments::Allowed,
+             Damage damage = Damage::Refused);
 
     const std::string& Name() const;
+    const ReadPastDamage& Damaged() const;
     const Json& Value() const;
     /// The document must outlive the fields taken from it.
     Field Root(ReadOptions options = {}) const;
