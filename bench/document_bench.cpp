@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/player/game_record.h"
 #include "engine/core/fields.h"
 
 namespace vorn {
@@ -35,6 +36,38 @@ void TableByParserAlone(benchmark::State& state) {
     state.SetComplexityN(state.range());
 }
 BENCHMARK(TableByParserAlone)->RangeMultiplier(8)->Range(512, 32768)->Complexity();
+
+/// An object of `keys` members, each of its own name, as a hostile record, settings or level file may hold.
+std::string ManyKeys(int64_t keys) {
+    std::string text = "{";
+    for (int64_t key = 0; key < keys; ++key) text += fmt::format(R"({}"k{}": {})", key == 0 ? "" : ", ", key, key);
+    return text + "}";
+}
+
+/// Reading time per key stays the same from ten to a hundred times the keys: `Complexity` should find it linear.
+void ManyKeysAsDocument(benchmark::State& state) {
+    const std::string text = ManyKeys(state.range());
+    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(Document("keys", text));
+    state.SetComplexityN(state.range());
+}
+BENCHMARK(ManyKeysAsDocument)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+
+/// The same keys read as the player's record, which knows none of them.
+void ManyKeysAsRecord(benchmark::State& state) {
+    const std::string text = ManyKeys(state.range());
+    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(GameRecord::FromJson(text));
+    state.SetComplexityN(state.range());
+}
+BENCHMARK(ManyKeysAsRecord)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+
+/// For comparison: the ordered object type's own insert, which looks each key up among those before it. Kept to
+/// 20,000 keys, for it is quadratic.
+void ManyKeysByOrderedParserAlone(benchmark::State& state) {
+    const std::string text = ManyKeys(state.range());
+    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(Json::parse(text));
+    state.SetComplexityN(state.range());
+}
+BENCHMARK(ManyKeysByOrderedParserAlone)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 }  // namespace vorn
