@@ -4,7 +4,9 @@
 #include <SQLiteCpp/Transaction.h>
 #include <SQLiteCpp/VariadicBind.h>
 
+#include <filesystem>
 #include <random>
+#include <stdexcept>
 
 namespace vexl {
 namespace {
@@ -32,6 +34,19 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
     return statement;
 }
 
+/// `file`, unless it or a file that SQLite keeps beside it is something other than a regular file: a pipe would hold
+/// the login for ever.
+const std::string& RegularOrMissing(const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code unknown;
+        const auto status = std::filesystem::status(file + suffix, unknown);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            throw std::runtime_error(file + suffix + " is no regular file");
+        }
+    }
+    return file;
+}
+
 std::string ReadRecord(SQLite::Database& database, const std::string& user, const char* kind) {
     auto row = Query(database, "SELECT record FROM records WHERE user = ? AND kind = ?", user, kind);
     return row.executeStep() ? row.getColumn(0).getString() : "";
@@ -51,7 +66,7 @@ std::string NewBatchId() {
 }  // namespace
 
 Journal::Journal(const std::string& file, std::string userId)
-    : mDatabase(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE), mUserId(std::move(userId)) {
+    : mDatabase(RegularOrMissing(file), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE), mUserId(std::move(userId)) {
     mDatabase.exec(kSchema);
     auto row = Query(mDatabase, "SELECT revision, dirty, batch_id, batch_end FROM accounts WHERE user = ?", mUserId);
     if (!row.executeStep()) return;

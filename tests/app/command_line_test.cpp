@@ -27,6 +27,13 @@ TEST(CommandLine, ABadOptionEndsBothProgramsWithOneLineNamingItAndTheCodeTwo) {
         {{"--config", folder.Path()}, "is a folder, not a file"},
         {{"--config", missing}, "missing.json: cannot be read: No such file or directory"},
         {{"--size", "10x10"}, "--size: expected WxH"},
+        // Refused before anything is read, and quoted in short.
+        {{"--config", "/dev/zero"}, "/dev/zero: is no regular file"},
+        {{"--config", folder.Fifo("pipe.json")}, "pipe.json: is no regular file"},
+        {{"--config", folder.Sparse("huge.json", uintmax_t{3} << 30)}, "huge.json: is larger than 1 MiB"},
+        {{"--config", folder.Write("long.json", R"({")" + std::string(1'000'000, 'k') + R"(": 1})")},
+         "long.json: kkkk"},
+        {{"--profile", folder.Fifo("piped/prefs.db").parent_path()}, "prefs.db: is no regular file"},
     };
     for (const char* program : {"vorn", "vorn-drive"}) {
         for (const auto& [options, message] : cases) {
@@ -35,7 +42,8 @@ TEST(CommandLine, ABadOptionEndsBothProgramsWithOneLineNamingItAndTheCodeTwo) {
             const Ending ending = RunToEnd(command);
             EXPECT_EQ(ending.code, 2) << program << " " << message;
             EXPECT_THAT(ending.errors, HasSubstr(message)) << program;
-            EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;
+            EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors.substr(0, 200);
+            EXPECT_LT(ending.errors.size(), 400u) << ending.errors.substr(0, 200);
         }
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "vorn"));

@@ -56,6 +56,11 @@ TEST_F(DriverCommands, ABadLineIsAnsweredAndChangesNothing) {
         {"battle 3001", "expected a number"},
         {broken, "level.json"},
         {"battle /no/file", "cannot be read"},
+        // Each refused before anything is read: one would be read without end, one never answers, and one is huge.
+        {"battle /dev/zero", "/dev/zero: is no regular file"},
+        {"battle " + mFolder.Fifo("pipe.json").string(), "pipe.json: is no regular file"},
+        {"battle " + mFolder.Sparse("huge.json", uintmax_t{3} << 30).string(), "huge.json: is larger than 1 MiB"},
+        {"battle " + mFolder.Write("empty.json", "").string(), "empty.json: is empty"},
     };
     for (const std::string& text : DeeplyNestedObjects()) {
         const std::string name = fmt::format("deep{}.json", cases.size());

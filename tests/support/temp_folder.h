@@ -1,4 +1,7 @@
 #pragma once
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +31,20 @@ public:
     std::filesystem::path Write(const std::filesystem::path& name, std::string_view content) const {
         std::filesystem::create_directories((mPath / name).parent_path());
         std::ofstream(mPath / name, std::ios::binary) << content;
+        return mPath / name;
+    }
+
+    /// A named pipe that nothing writes to: opened to be read, it would never answer.
+    std::filesystem::path Fifo(const std::filesystem::path& name) const {
+        std::filesystem::create_directories((mPath / name).parent_path());
+        if (mkfifo((mPath / name).c_str(), 0600) != 0) throw std::runtime_error("cannot make a pipe");
+        return mPath / name;
+    }
+
+    /// A file of `size` bytes that takes no room on the disk.
+    std::filesystem::path Sparse(const std::filesystem::path& name, uintmax_t size) const {
+        Write(name, "{");
+        std::filesystem::resize_file(mPath / name, size);
         return mPath / name;
     }
 

@@ -8,6 +8,7 @@
 #include "data/player/global_data.h"
 #include "drive/driver.h"
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -115,9 +116,9 @@ void StartBattle(Driver& driver, Words& words) {
     const std::string level = words.Rest();
     if (level.find_first_not_of("0123456789") == std::string::npos)
         return driver.Battle(Words(level).Number(1, kLastLevel));
-    std::ostringstream text;
-    if (!(text << std::ifstream(level).rdbuf())) throw DriveError(level + ": cannot be read, or is empty");
-    driver.Battle(LevelData::Parse(level, text.str()));
+    const std::string text = ReadFileText(level, FileLimit::kLevel);
+    if (text.empty()) throw DriveError(level + ": is empty");
+    driver.Battle(LevelData::Parse(level, text));
 }
 
 using Command = void (*)(Driver&, Words&);

@@ -4,8 +4,12 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 
 #include <cstdio>
+#include <limits>
 #include <mutex>
 #include <optional>
+
+#include "engine/core/fields.h"
+#include "engine/core/files.h"
 
 namespace vorn::Log {
 namespace {
@@ -52,6 +56,12 @@ void Write(Level level, std::string_view text) {
 }
 
 void OpenFile(const std::filesystem::path& file) {
+    try {
+        // Opening a pipe to write would wait for a reader.
+        CheckFile(file, std::numeric_limits<uintmax_t>::max());
+    } catch (const DataError& failure) {
+        return Warning("No log file: {}", failure.what());
+    }
     try {
         auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, 1);
         State& state = TheState();

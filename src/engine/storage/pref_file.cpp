@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/files.h"
+
 namespace vorn {
 namespace {
 
@@ -25,6 +27,14 @@ fs::path WithSuffix(fs::path file, std::string_view suffix) {
 bool HasLog(const fs::path& file) {
     const fs::path log = WithSuffix(file, kLogSuffix);
     return fs::exists(log) && fs::file_size(log) > 0;
+}
+
+/// A pipe in a file's place would hold the start for ever, and a store far larger than any the game writes is none of
+/// its own. Neither is damage to set aside.
+void CheckFiles(const fs::path& file) {
+    CheckFile(file, FileLimit::kStore);
+    CheckFile(WithSuffix(file, kLogSuffix), FileLimit::kStore);
+    CheckFile(WithSuffix(file, kIndexSuffix), FileLimit::kStore);
 }
 
 /// An immutable database needs no helper files, so it opens in a read-only folder and on a full disk.
@@ -84,6 +94,7 @@ PrefFile::PrefFile(fs::path file) : mFile(std::move(file)) {}
 PrefFile::~PrefFile() = default;
 
 PrefValues PrefFile::Read() const {
+    CheckFiles(mFile);
     if (!fs::exists(mFile)) {
         if (HasLog(mFile)) throw DamagedPrefFile("only its log is left");
         return {};
@@ -106,6 +117,7 @@ void PrefFile::Write(const PrefValues& values, const std::set<std::string>& keys
     // A connection is kept only while it works: one opened on a read-only file would stay read-only.
     std::unique_ptr<SQLite::Database> writer = std::move(mWriter);
     if (!writer) {
+        CheckFiles(mFile);
         if (!fs::exists(mFile)) Create();
         writer = std::make_unique<SQLite::Database>(mFile.string(), SQLite::OPEN_READWRITE);
         writer->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");

@@ -3,12 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 
 namespace vorn {
 namespace {
@@ -22,21 +19,10 @@ void ReadWithin(Fields& fields, std::string_view key, T& value, std::type_identi
     if (value < low || value > high) field->Fail(fmt::format("expected a number from {} to {}", low, high));
 }
 
-std::string ReadSettingsText(const std::filesystem::path& file) {
-    // A folder opens as a stream that reads as empty, which would pass for a settings file cut short.
-    std::error_code unknown;
-    if (std::filesystem::is_directory(file, unknown)) throw DataError(file.string() + ": is a folder, not a file");
-    std::ifstream stream(file);
-    if (!stream) throw DataError(fmt::format("{}: cannot be read: {}", file.string(), std::strerror(errno)));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 void GameConfig::Overlay(const std::filesystem::path& file) {
-    ReadValue(Document(file.string(), ReadSettingsText(file)).Root({.strict = true}), *this);
+    ReadValue(Document(file.string(), ReadFileText(file, FileLimit::kSettings)).Root({.strict = true}), *this);
 }
 
 void GameConfig::Read(Fields& fields) {

@@ -3,9 +3,12 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/device.h"
+#include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 
 namespace vorn {
@@ -29,6 +32,12 @@ void Journal::Append(const Json& entry) {
 }
 
 void Journal::Open() {
+    try {
+        // Opening a pipe to write would wait for a reader.
+        CheckFile(mFile, std::numeric_limits<uintmax_t>::max());
+    } catch (const DataError& failure) {
+        throw spdlog::spdlog_ex(failure.what());
+    }
     auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(mFile.string(), mMaxBytes, 1);
     mWriter = std::make_shared<spdlog::logger>("journal", std::move(sink));
     mWriter->set_pattern("%v");

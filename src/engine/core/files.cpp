@@ -1,0 +1,86 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "engine/core/fields.h"
+
+namespace vorn {
+namespace {
+
+std::string Failure(const std::filesystem::path& file, std::string_view reason) {
+    return fmt::format("{}: {}", file.string(), reason);
+}
+
+/// What is wrong with a file of this kind and size, if anything.
+std::optional<std::string> FaultOf(bool isFolder, bool isRegular, uintmax_t size, uintmax_t most) {
+    if (isFolder) return "is a folder, not a file";
+    if (!isRegular) return "is no regular file";
+    if (size > most) return fmt::format("is larger than {} MiB", most >> 20);
+    return std::nullopt;
+}
+
+/// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : mDescriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (mDescriptor >= 0) close(mDescriptor);
+    }
+    int Get() const { return mDescriptor; }
+
+private:
+    int mDescriptor;
+};
+
+}  // namespace
+
+void CheckFile(const std::filesystem::path& file, uintmax_t most) {
+    std::error_code unknown;
+    const auto status = std::filesystem::status(file, unknown);
+    if (!std::filesystem::exists(status)) return;
+    const bool isRegular = std::filesystem::is_regular_file(status);
+    const uintmax_t size = isRegular ? std::filesystem::file_size(file, unknown) : 0;
+    if (const auto fault = FaultOf(std::filesystem::is_directory(status), isRegular, size, most)) {
+        throw DataError(Failure(file, *fault));
+    }
+}
+
+std::string ReadFileText(const std::filesystem::path& file, uintmax_t most) {
+    // Not waiting for a writer, so that a pipe is refused at once rather than read.
+    const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (descriptor.Get() < 0) throw DataError(Failure(file, fmt::format("cannot be read: {}", std::strerror(errno))));
+    struct stat status {};
+    if (fstat(descriptor.Get(), &status) != 0) {
+        throw DataError(Failure(file, fmt::format("cannot be read: {}", std::strerror(errno))));
+    }
+    const auto size = static_cast<uintmax_t>(status.st_size);
+    if (const auto fault = FaultOf(S_ISDIR(status.st_mode), S_ISREG(status.st_mode), size, most)) {
+        throw DataError(Failure(file, *fault));
+    }
+    // The file may grow while it is read; no more than the limit is taken.
+    std::string text(static_cast<size_t>(size), '\0');
+    size_t length = 0;
+    for (;;) {
+        if (length == text.size()) text.resize(std::min<uintmax_t>(text.size() * 2 + 4096, most + 1));
+        const ssize_t read = ::read(descriptor.Get(), text.data() + length, text.size() - length);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) throw DataError(Failure(file, fmt::format("cannot be read: {}", std::strerror(errno))));
+        if (read == 0) break;
+        length += static_cast<size_t>(read);
+        if (length > most) throw DataError(Failure(file, *FaultOf(false, true, length, most)));
+    }
+    text.resize(length);
+    return text;
+}
+
+}  // namespace vorn
