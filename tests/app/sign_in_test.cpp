@@ -73,12 +73,17 @@ TEST_F(SignInTest, SignsOnceADayAndPutsOutTheRedPoint) {
     ReopenAt(kNoon - 10 * kDay);
     Tap("CloseButton");
 
-    // The dates are compared part by part: a clock set back to the 21st of February, after the 18th of March was
-    // signed, gives a new day, for the day of the month is greater.
-    const int stock = GlobalData::PropCount(PropId::Addball);
-    EXPECT_THAT(SignAt(kNoon - 25 * kDay), ElementsAre("1"));
-    EXPECT_EQ(GlobalData::PropCount(PropId::Addball), stock + 1);
+    // Only a later date is a new day: a clock set back to the 21st of February, after the 18th of March was signed,
+    // pays nothing, though the day of the month is greater; nor does going back and forth between the two dates.
+    for (const int64_t time : {kNoon - 25 * kDay, kNoon - kDay, kNoon, kNoon - 25 * kDay}) {
+        LaunchToHome();
+        EXPECT_FALSE(HasRedPoint());
+        ReopenAt(time);
+        Tap("CloseButton");
+    }
     EXPECT_EQ(GlobalData::Coins(), 50);
+    EXPECT_EQ(StoredCount(), 1);
+    EXPECT_THAT(SignAt(kNoon + kDay), ElementsAre("1"));
     EXPECT_EQ(StoredCount(), 2);
 }
 

@@ -80,10 +80,13 @@ TEST_F(RulesTest, DaysAreComparedPartByPartAndPeriodsStrictly) {
         {at(2024, 1, 1, 0), kNewYear2024 - 1, true},
         {at(2024, 2, 1), at(2024, 1, 31), true},
         {at(2021, 3, 15, 23), at(2021, 3, 15, 0), false},
-        {at(2021, 2, 20), at(2021, 3, 15), true},  // an earlier month, but a greater day of the month
-        {at(2024, 2, 15), at(2024, 3, 10), true},
+        // An earlier date is no later one, though its month or its day of the month is greater.
+        {at(2021, 2, 20), at(2021, 3, 15), false},
+        {at(2024, 2, 15), at(2024, 3, 10), false},
         {at(2024, 2, 5), at(2024, 3, 10), false},
-        {at(2023, 12, 31), at(2024, 1, 1), true},
+        {at(2023, 12, 31), at(2024, 1, 1), false},
+        {at(2027, 3, 31), at(2027, 4, 1), false},
+        {at(2027, 4, 2, 0), at(2027, 4, 1, 23), true},
         {at(2023, 1, 1), at(2024, 1, 1), false},
     };
     for (const auto& [now, last, later] : days) {

@@ -46,9 +46,7 @@ DateTime FormatTime(int64_t ms) {
 }
 
 bool IsLaterDate(int64_t ms, int64_t thanMs) {
-    const DateTime date = FormatTime(ms);
-    const DateTime than = FormatTime(thanMs);
-    return date.year > than.year || date.month > than.month || date.day > than.day;
+    return DayNumber(ms) > DayNumber(thanMs);
 }
 
 std::string FormaRemaintTime(int64_t ms) {

@@ -74,9 +74,8 @@ bool CheckInTime(int64_t start, int64_t end);
 DateTime FormatTime(int64_t ms);
 /// The whole days from 1970-01-01 to the moment, UTC.
 int64_t DayNumber(int64_t ms);
-/// The day test of the daily requests and the sign-in: whether the UTC year, month or day of month of `ms` is greater
-/// than that of `thanMs`, each part on its own. So a clock set back to the 15th of an earlier month, after a day
-/// signed on the 10th, counts as a new day.
+/// The day test of the daily requests and the sign-in: whether the UTC date of `ms` is later than that of `thanMs`.
+/// A clock set back gives no new day, whatever the day of the month.
 bool IsLaterDate(int64_t ms, int64_t thanMs);
 /// "0:05:09", "27:00:00". A time that has run out reads "0:00:00".
 std::string FormaRemaintTime(int64_t ms);
