@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "engine/core/log.h"
+#include "engine/window/message_box.h"
 
 namespace vorn {
 namespace {
@@ -83,14 +84,19 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
     CLI::App app(program == Program::Window ? "Vorn, a ball-shooting brick-breaker"
                                             : "Vorn without a window: one command a line in, one line of JSON out",
                  program == Program::Window ? "vorn" : "vorn-drive");
-    const auto fail = [&app](const std::exception& failure, int code) {
+    bool isParsed = false;
+    const auto fail = [&](const std::exception& failure, int code) {
         std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), failure.what());
+        // Started from a menu, the window has no terminal; a bad option, though, comes from one.
+        if (program == Program::Window && isParsed)
+            ShowFailureBox("Vorn", fmt::format("Vorn cannot start.\n\n{}", failure.what()));
         return code;
     };
     try {
         LaunchOptions options;
         AddOptions(app, program, options);
         app.parse(argc, argv);
+        isParsed = true;
         if (options.profile.empty()) options.profile = DefaultProfile();
         run(options);
         return 0;
