@@ -78,5 +78,31 @@ TEST_F(OnlineGame, AnEndedSessionIsRenewedWithTheProgressKept) {
     EXPECT_EQ(mServer.Sql("SELECT record ->> 'BrickNum' FROM users"), "5");
 }
 
+TEST_F(OnlineGame, AServersCopyThatCannotBeReadIsSetRightByThisDevicesRecord) {
+    Launch(mServer.GameSettings());
+    mDriver->Wait("UIMainPanel");
+    AwaitServer();
+    mDriver->Pass(12);
+    GlobalData::AddCoin(395 - GlobalData::Coins(), false);
+    AwaitServer();
+    Quit();
+    ASSERT_EQ(mServer.Sql("SELECT record ->> 'coin' FROM users"), "395");
+
+    // As a server that took a second device's copy without reading it would hold it.
+    const std::string unreadable = std::string(100'000, '[') + std::string(100'000, ']');
+    mServer.Sql("UPDATE users SET record = '" + unreadable + "', revision = revision + 1");
+    Launch(mServer.GameSettings());
+    mDriver->Wait("UIMainPanel");
+    AwaitServer();
+    mDriver->Seconds(2);
+    EXPECT_THAT(Driver::Labels(), Contains(testing::HasSubstr("on the server could not be read")));
+    EXPECT_EQ(GlobalData::CurrentLevel(), 13);
+    EXPECT_EQ(GlobalData::Coins(), 395);
+    EXPECT_THAT(TakeErrors(), Contains(testing::HasSubstr("The server's copy of the progress is damaged")));
+    AwaitServer();
+    EXPECT_EQ(mServer.Sql("SELECT record ->> 'coin' FROM users"), "395");
+    EXPECT_EQ(mServer.Sql("SELECT json_array_length(record ->> 'starData') FROM users"), "12");
+}
+
 }  // namespace
 }  // namespace vorn

@@ -288,12 +288,6 @@ void AchiItem::Write(JsonWriter& out) const {
 GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs, const RecordBounds& bounds) {
     // A stored record is read past its damage, so that a bad value costs that value alone.
     const Document document(PlayerKey::Record, json, Comments::Allowed, Damage::ReadPast);
-    if (const auto& [tooDeep, badTexts] = document.Damaged(); tooDeep + badTexts > 0) {
-        Log::Error(
-            "The saved progress was read past its damage: values nested too deeply: {}; pieces of text that "
-            "are no UTF-8: {}.",
-            tooDeep, badTexts);
-    }
     Repairs unused;
     Salvage salvage(document.Root(), repairs ? *repairs : unused, document.Damaged().badTexts > 0);
     GameRecord record;
@@ -306,6 +300,12 @@ GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs, const R
     ReadGoals(record, salvage);
     ReadTallies(record, salvage);
     ReadStarChest(record, salvage, bounds.starChests);
+    if (const auto& [tooDeep, badTexts] = document.Damaged(); tooDeep + badTexts > 0) {
+        Log::Error(
+            "The saved progress was read past its damage: values nested too deeply: {}; pieces of text that "
+            "are no UTF-8: {}.",
+            tooDeep, badTexts);
+    }
     return record;
 }
 
