@@ -61,6 +61,7 @@ TEST_F(DriverCommands, ABadLineIsAnsweredAndChangesNothing) {
         {"battle " + mFolder.Fifo("pipe.json").string(), "pipe.json: is no regular file"},
         {"battle " + mFolder.Sparse("huge.json", uintmax_t{3} << 30).string(), "huge.json: is larger than 1 MiB"},
         {"battle " + mFolder.Write("empty.json", "").string(), "empty.json: is empty"},
+        {"screenshot " + mFolder.Fifo("shot.png").string(), "shot.png: is no regular file"},
     };
     for (const std::string& text : DeeplyNestedObjects()) {
         const std::string name = fmt::format("deep{}.json", cases.size());

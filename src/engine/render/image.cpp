@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/fields.h"
+#include "engine/core/files.h"
 #include "engine/render/sdl_pointer.h"
 
 namespace vorn {
@@ -49,6 +51,8 @@ Image Image::FromPng(std::string_view bytes) {
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {
+    // Opening a pipe to write would wait for a reader; a device could take anything.
+    CheckFile(file, std::numeric_limits<uintmax_t>::max());
     if (IMG_SavePNG(SurfaceOver(*this).get(), file.c_str()) != 0) {
         throw std::runtime_error("Cannot write " + file.string() + ": " + IMG_GetError());
     }
