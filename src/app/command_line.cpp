@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/game.h"
+#include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "engine/window/message_box.h"
 
@@ -86,10 +87,12 @@ int RunProgram(Program program, int argc, char** argv, const std::function<void(
                  program == Program::Window ? "vorn" : "vorn-drive");
     bool isParsed = false;
     const auto fail = [&](const std::exception& failure, int code) {
-        std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), failure.what());
+        // Whatever it quotes, the line stays one that a terminal can show.
+        constexpr size_t kLongestMessage = 1000;
+        const std::string message = Shortened(failure.what(), kLongestMessage);
+        std::fprintf(stderr, "%s: %s\n", app.get_name().c_str(), message.c_str());
         // Started from a menu, the window has no terminal; a bad option, though, comes from one.
-        if (program == Program::Window && isParsed)
-            ShowFailureBox("Vorn", fmt::format("Vorn cannot start.\n\n{}", failure.what()));
+        if (program == Program::Window && isParsed) ShowFailureBox("Vorn", "Vorn cannot start.\n\n" + message);
         return code;
     };
     try {
