@@ -21,6 +21,7 @@ constexpr int64_t kHour = 3'600'000;
 constexpr int64_t kDay = 24 * kHour;
 constexpr int64_t kNewYear2030 = 1'893'456'000'000;
 constexpr int64_t kStart = kNewYear2030 + 22 * kHour;
+constexpr const char* kFirst = R"({"coin": 5})";
 
 constexpr const char* kCatalog = R"({
     "giftCodes": {
@@ -32,10 +33,11 @@ constexpr const char* kCatalog = R"({
         {"activityId": "bank", "from": "2029-12-03", "until": "2029-12-06", "repeatDays": 7, "steps": [{"ID": "1"}]},
         {"activityId": "giftpack", "from": "2029-01-01", "until": "2029-02-01", "steps": []}]})";
 
+constexpr size_t kDeep = 100'000;
+
 /// Nested far beyond what any reader takes.
 std::string Deep() {
-    constexpr size_t kDepth = 100'000;
-    return std::string(kDepth, '[') + std::string(kDepth, ']');
+    return std::string(kDeep, '[') + std::string(kDeep, ']');
 }
 
 /// Sends `request` as it stands, and reads the reply until the server ends the connection.
@@ -134,26 +136,43 @@ TEST_F(GameServer, KeepsSessionsThroughARestartButNoTokenOrDeviceIdInItsFiles) {
 }
 
 TEST_F(GameServer, CountsABatchSentTwiceOnceAndRefusesOneOnAnOldRevision) {
-    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, "first"))["revision"], 1);
-    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, "first"))["revision"], 1);
-    EXPECT_EQ(Envelope(ann, "ab/sync", Batch("b", 0, "stale").dump())["code"], 1);
+    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, kFirst))["revision"], 1);
+    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, kFirst))["revision"], 1);
+    EXPECT_EQ(Envelope(ann, "ab/sync", Batch("b", 0, R"({"coin": 0})").dump())["code"], 1);
 
-    EXPECT_EQ(Data(ann, "ab/pull")["record"], "first");
+    EXPECT_EQ(Data(ann, "ab/pull")["record"], kFirst);
     EXPECT_EQ(server.Sql("SELECT count(*) FROM actions"), "1");
 }
 
+TEST_F(GameServer, RefusesARecordThatIsNoReadableJsonObjectAndKeepsTheOneBefore) {
+    Data(ann, "ab/sync", Batch("a", 0, kFirst));
+    std::string deepObject;
+    for (size_t depth = 0; depth < kDeep; ++depth) deepObject += R"({"coin": )";
+    deepObject += "1" + std::string(kDeep, '}');
+    for (const std::string& record : {Deep(), deepObject, R"({"coin": )" + Deep() + "}", std::string("coin 5"),
+                                      std::string("[1]"), std::string("5"), std::string(R"("coin")")}) {
+        EXPECT_EQ(Envelope(ann, "ab/sync", Batch("b", 1, record).dump())["code"], -2) << record.substr(0, 80);
+    }
+    const json account = Data(ann, "ab/pull");
+    EXPECT_EQ(account["record"], kFirst);
+    EXPECT_EQ(account["revision"], 1);
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM actions"), "1");
+
+    EXPECT_EQ(Data(ann, "ab/sync", Batch("b", 1, R"({"hello": 1})"))["revision"], 2);
+}
+
 TEST_F(GameServer, ABadBodyIsAClientErrorAndChangesNothing) {
-    json halfGood = Batch("a", 0, "record");
+    json halfGood = Batch("a", 0, kFirst);
     halfGood["actions"].push_back(7);
     const std::string deepAction =
-        R"({"batchId": "a", "record": "r", "baseRevision": 0, "actions": [{"key": "k", "content": "c", "more": )" +
+        R"({"batchId": "a", "record": "{}", "baseRevision": 0, "actions": [{"key": "k", "content": "c", "more": )" +
         Deep() + "}]}";
     const std::string rating = R"("text": "ok", "currentLan": 1, "starCount": 3, "MAXLevelIndex")";
     for (const auto& [path, body] : std::vector<std::pair<std::string, std::string>>{
              {"ab/sync", halfGood.dump()},
              {"ab/sync", "{"},
              {"ab/sync", deepAction},
-             {"ab/sync", R"({"batchId": "a", "record": "r", "actions": [], "baseRevision": 0.5})"},
+             {"ab/sync", R"({"batchId": "a", "record": "{}", "actions": [], "baseRevision": 0.5})"},
              {"api/doSign", ""},
              {"api/doSign", R"({"signIndex": 0})"},
              {"api/doSign", R"({"signIndex": 4294967297})"},
