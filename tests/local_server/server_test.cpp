@@ -91,6 +91,10 @@ protected:
         return "absent";
     }
 
+    int SignCode(const Player& player, int day) {
+        return Envelope(player, "api/doSign", json({{"signIndex", day}}).dump())["code"];
+    }
+
     static json Batch(const std::string& id, int base, const std::string& record) {
         return {{"batchId", id},
                 {"baseRevision", base},
@@ -234,16 +238,58 @@ TEST_F(GameServer, RefusesAnOversizedBodyHoweverItIsPacked) {
 
 TEST_F(GameServer, SignsAndShowsTheVideoOncePerUtcDay) {
     EXPECT_EQ(Data(ann, "api/signInfo"), json({{"signTimes", 0}, {"lastSignTime", 0}}));
-    const json first = Data(ann, "api/doSign", {{"signIndex", 91}});
-    EXPECT_EQ(first["signTimes"], 91);
-    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 85}}), first);
+    const json first = Data(ann, "api/doSign", {{"signIndex", 1}});
+    EXPECT_EQ(first["signTimes"], 1);
+    EXPECT_GE(first["lastSignTime"], kStart);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 1}}), first);
     EXPECT_EQ(UserData("videos", "signVideo"), "1");
     EXPECT_EQ(Data(ann, "api/doVideo", {{"key", "signVideo"}}), json({{"key", "signVideo"}, {"value", "0"}}));
     EXPECT_EQ(UserData("videos", "signVideo"), "0");
 
     server.Restart(kStart + 2 * kHour);
-    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 85}})["signTimes"], 85);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 2}})["signTimes"], 2);
     EXPECT_EQ(UserData("videos", "signVideo"), "1");
+}
+
+TEST_F(GameServer, RefusesASignOutOfTurnOrBeforeTheLastOneAndChangesNothing) {
+    Data(ann, "api/doSign", {{"signIndex", 1}});
+    const json signInfo = Data(ann, "api/signInfo");
+    const struct {
+        int64_t clock;
+        int day;
+    } cases[] = {
+        {kStart, 2},               // a second day on one day
+        {kStart + 2 * kHour, 1},   // the day signed already
+        {kStart + 2 * kHour, 3},   // a day skipped
+        {kStart - 23 * kHour, 1},  // the clock set back a day, even for the day signed last
+        {kStart - 23 * kHour, 2},
+    };
+    for (const auto& [clock, day] : cases) {
+        server.Restart(clock);
+        EXPECT_EQ(SignCode(ann, day), -2) << "day " << day << " at " << clock;
+        EXPECT_EQ(Data(ann, "api/signInfo"), signInfo);
+    }
+}
+
+TEST_F(GameServer, AnAccountMadeWhileTheClockWasBehindSignsTheNextDayOnceItIsRight) {
+    server.Restart(kStart - 3 * kDay);
+    const Player bob = Login("bob's phone");
+    EXPECT_EQ(Data(bob, "api/doSign", {{"signIndex", 1}})["signTimes"], 1);
+
+    server.Restart(kStart);
+    EXPECT_EQ(SignCode(bob, 1), -2);
+    EXPECT_EQ(Data(bob, "api/doSign", {{"signIndex", 2}})["signTimes"], 2);
+}
+
+TEST_F(GameServer, AfterTheLastDayOfTheTableItsLastWeekRepeats) {
+    server.Sql(fmt::format("REPLACE INTO user_values VALUES ('{0}', 'signTimes', 90), ('{0}', 'lastSignTime', {1})",
+                           ann.userId, kStart - kDay));
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 91}})["signTimes"], 91);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 91}})["signTimes"], 91);
+
+    server.Restart(kStart + 2 * kHour);
+    EXPECT_EQ(SignCode(ann, 92), -2);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 85}})["signTimes"], 85);
 }
 
 TEST_F(GameServer, RemembersTheStateOfTheActivities) {
