@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -373,18 +375,39 @@ TEST(ServerCatalog, BracketsInACommentOrATextAreNoNesting) {
     EXPECT_TRUE(http.Post("/qztvorn/login", R"({"deviceId": "x", "udidType": 1})", "application/json"));
 }
 
-TEST(ServerCommandLine, AnEmptyNameOrAFolderIsRefusedWithOneLine) {
+/// Runs the server to its end, which must come at once: one that hangs is killed after a time that only a fault fills.
+Ending RunServer(const TempFolder& folder, std::vector<std::string> options) {
+    std::vector<std::string> command = {"/usr/bin/timeout",          "--signal=KILL", "10",
+                                        BuiltProgram("vorn-server"), "--port",        "0"};
+    if (std::ranges::find(options, "--db") == options.end())
+        options.insert(options.end(), {"--db", folder.Path() / "db"});
+    command.insert(command.end(), options.begin(), options.end());
+    return RunToEnd(command);
+}
+
+TEST(ServerCommandLine, AFileThatCannotServeIsRefusedAtOnceWithOneLine) {
     const TempFolder folder;
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
+    const std::string fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path large = folder.Write("large.json", "");
+    std::filesystem::resize_file(large, 17 << 20);
+    const std::filesystem::path zero = folder.Path() / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--db", ""}, "--db: needs a file name"},
         {{"--data", ""}, "--data: needs a file name"},
-        {{"--data", folder.Path()}, "is a folder, not a data file"},
+        {{"--data", folder.Path()}, folder.Path().string() + ": is a folder, not a data file"},
         {{"--data", folder.Path() / "missing.json"}, "missing.json: cannot be read: No such file or directory"},
+        {{"--data", fifo}, fifo + ": is no regular file"},
+        {{"--data", "/dev/zero"}, "/dev/zero: is no regular file"},
+        {{"--data", zero}, zero.string() + ": is no regular file"},
+        {{"--data", large}, large.string() + ": is larger than 16 MiB"},
+        {{"--db", folder.Path()}, folder.Path().string() + ": is a folder, not a database"},
+        {{"--db", fifo}, fifo + ": is no regular file"},
+        {{"--db", "/dev/zero"}, "/dev/zero: is no regular file"},
     };
     for (const auto& [options, message] : cases) {
-        std::vector<std::string> command = {BuiltProgram("vorn-server"), "--port", "0", "--db", folder.Path() / "db"};
-        command.insert(command.end(), options.begin(), options.end());
-        const Ending ending = RunToEnd(command);
+        const Ending ending = RunServer(folder, options);
         EXPECT_EQ(ending.code, 2) << message;
         EXPECT_THAT(ending.errors, HasSubstr(message));
         EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;

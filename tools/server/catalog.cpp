@@ -9,10 +9,10 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "server/json_text.h"
 #include "server/protocol.h"
+#include "server/regular_file.h"
 
 namespace vorn::server {
 namespace {
@@ -20,6 +20,8 @@ namespace {
 using nlohmann::json;
 
 constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
+/// Far above the shipped data file, which holds a few kB; a larger one is taken for a mistake.
+constexpr uintmax_t kMaxDataBytes = 16 << 20;
 
 int64_t ReadDate(const json& entry, const char* key, int64_t ifAbsent) {
     if (!entry.contains(key)) return ifAbsent;
@@ -55,13 +57,18 @@ json ReadReward(const json& items) {
 }
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::error_code unknown;
-    if (std::filesystem::is_directory(file, unknown)) throw std::runtime_error("is a folder, not a data file");
-    std::ifstream input(file);
+    RequireRegularFile(file, "data file");
+    std::ifstream input(file, std::ios::binary);
     if (!input) throw std::runtime_error(fmt::format("cannot be read: {}", std::strerror(errno)));
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw std::runtime_error("cannot be read: " + error.message());
+    if (size > kMaxDataBytes) throw std::runtime_error(fmt::format("is larger than {} MiB", kMaxDataBytes >> 20));
+    // No more than the size looked at, should the file grow meanwhile.
+    std::string text(size, '\0');
+    input.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(input.gcount()));
+    return text;
 }
 
 }  // namespace
