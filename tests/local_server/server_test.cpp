@@ -367,6 +367,26 @@ TEST(ServerCatalog, AFaultInTheDataFileStopsTheServerWithItsName) {
     }
 }
 
+TEST(ServerCatalog, AnErrorLineQuotesAShortPieceOfAHugeValue) {
+    const std::string huge(1 << 20, 'x');
+    const std::string cases[] = {
+        R"({"giftCodes": {"A": {"reward": [], "until": ")" + huge + R"("}}})",
+        R"({"giftCodes": {"A": {"reward": [], "maxUses": [")" + huge + R"("]}}})",
+        R"({"giftCodes": {}, "activities": [{"activityId": ")" + huge + R"(", "steps": {}}]})",
+        R"({"giftCodes": {"A": ")" + huge,
+    };
+    for (const std::string& catalog : cases) {
+        try {
+            LocalServer server({}, catalog);
+            ADD_FAILURE() << "started with " << catalog.substr(0, 80);
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_LT(message.size(), 400) << message.substr(0, 400);
+            EXPECT_THAT(message, HasSubstr("xxx…"));
+        }
+    }
+}
+
 TEST(ServerCatalog, BracketsInACommentOrATextAreNoNesting) {
     const std::string brackets(1000, '[');
     LocalServer server({}, R"({"giftCodes": {"A": {"reward": []}}, /* )" + brackets + " */ \"activities\": [" +
