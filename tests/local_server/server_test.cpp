@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "support/local_server.h"
@@ -42,16 +43,23 @@ std::string Deep() {
     return std::string(kDeep, '[') + std::string(kDeep, ']');
 }
 
-/// Sends `request` as it stands, and reads the reply until the server ends the connection.
-std::string RawExchange(const LocalServer& server, const std::string& request) {
+/// A connection to the server, or -1.
+int Connect(const LocalServer& server) {
     const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return connection;
+    close(connection);
+    return -1;
+}
+
+/// Sends `request` as it stands, and reads the reply until the server ends the connection.
+std::string RawExchange(const LocalServer& server, const std::string& request) {
+    const int connection = Connect(server);
     const timeval patience{.tv_sec = 30, .tv_usec = 0};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string reply;
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+    if (connection >= 0 && send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
         std::array<char, 4096> buffer{};
         for (ssize_t got = 0; (got = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) {
             reply.append(buffer.data(), got);
@@ -292,6 +300,30 @@ TEST_F(GameServer, AfterTheLastDayOfTheTableItsLastWeekRepeats) {
     server.Restart(kStart + 2 * kHour);
     EXPECT_EQ(SignCode(ann, 92), -2);
     EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 85}})["signTimes"], 85);
+}
+
+TEST_F(GameServer, AnswersALoginBesideHundredsOfConnectionsThatSendNothing) {
+    // Each of them used to hold one of a few threads for 5 s, which kept this login waiting for minutes. And while
+    // they were being taken, a shallow backlog sent clients to try again a second or more later.
+    using std::chrono::steady_clock;
+    constexpr int kSilent = 300;
+    constexpr auto kPatience = std::chrono::seconds(10);
+    Data(ann, "ab/sync", Batch("a", 0, kFirst));
+    const auto opening = steady_clock::now();
+    std::vector<int> silent;
+    for (int i = 0; i < kSilent; ++i) silent.push_back(Connect(server));
+    EXPECT_THAT(silent, testing::Each(testing::Ge(0)));
+    EXPECT_LT(steady_clock::now() - opening, kPatience);
+
+    const auto login = steady_clock::now();
+    EXPECT_FALSE(Login("bob's phone").token.empty());
+    EXPECT_LT(steady_clock::now() - login, kPatience);
+
+    for (const int connection : silent) close(connection);
+    const json account = Data({}, "login", {{"deviceId", "ann's phone"}, {"udidType", 1}});
+    EXPECT_EQ(account["userId"], ann.userId);
+    EXPECT_EQ(account["record"], kFirst);
+    EXPECT_EQ(account["revision"], 1);
 }
 
 TEST_F(GameServer, RemembersTheStateOfTheActivities) {
