@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "support/local_server.h"
@@ -21,6 +24,7 @@ constexpr int64_t kHour = 3'600'000;
 constexpr int64_t kDay = 24 * kHour;
 constexpr int64_t kNewYear2030 = 1'893'456'000'000;
 constexpr int64_t kStart = kNewYear2030 + 22 * kHour;
+constexpr const char* kFirst = R"({"coin": 5})";
 
 constexpr const char* kCatalog = R"({
     "giftCodes": {
@@ -32,22 +36,30 @@ constexpr const char* kCatalog = R"({
         {"activityId": "bank", "from": "2029-12-03", "until": "2029-12-06", "repeatDays": 7, "steps": [{"ID": "1"}]},
         {"activityId": "giftpack", "from": "2029-01-01", "until": "2029-02-01", "steps": []}]})";
 
+constexpr size_t kDeep = 100'000;
+
 /// Nested far beyond what any reader takes.
 std::string Deep() {
-    constexpr size_t kDepth = 100'000;
-    return std::string(kDepth, '[') + std::string(kDepth, ']');
+    return std::string(kDeep, '[') + std::string(kDeep, ']');
+}
+
+/// A connection to the server, or -1.
+int Connect(const LocalServer& server) {
+    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return connection;
+    close(connection);
+    return -1;
 }
 
 /// Sends `request` as it stands, and reads the reply until the server ends the connection.
 std::string RawExchange(const LocalServer& server, const std::string& request) {
-    const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    const int connection = Connect(server);
     const timeval patience{.tv_sec = 30, .tv_usec = 0};
     setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     std::string reply;
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+    if (connection >= 0 && send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
         std::array<char, 4096> buffer{};
         for (ssize_t got = 0; (got = recv(connection, buffer.data(), buffer.size(), 0)) > 0;) {
             reply.append(buffer.data(), got);
@@ -87,6 +99,10 @@ protected:
             if (pair["key"] == key) return pair["value"];
         }
         return "absent";
+    }
+
+    int SignCode(const Player& player, int day) {
+        return Envelope(player, "api/doSign", json({{"signIndex", day}}).dump())["code"];
     }
 
     static json Batch(const std::string& id, int base, const std::string& record) {
@@ -134,26 +150,43 @@ TEST_F(GameServer, KeepsSessionsThroughARestartButNoTokenOrDeviceIdInItsFiles) {
 }
 
 TEST_F(GameServer, CountsABatchSentTwiceOnceAndRefusesOneOnAnOldRevision) {
-    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, "first"))["revision"], 1);
-    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, "first"))["revision"], 1);
-    EXPECT_EQ(Envelope(ann, "ab/sync", Batch("b", 0, "stale").dump())["code"], 1);
+    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, kFirst))["revision"], 1);
+    EXPECT_EQ(Data(ann, "ab/sync", Batch("a", 0, kFirst))["revision"], 1);
+    EXPECT_EQ(Envelope(ann, "ab/sync", Batch("b", 0, R"({"coin": 0})").dump())["code"], 1);
 
-    EXPECT_EQ(Data(ann, "ab/pull")["record"], "first");
+    EXPECT_EQ(Data(ann, "ab/pull")["record"], kFirst);
     EXPECT_EQ(server.Sql("SELECT count(*) FROM actions"), "1");
 }
 
+TEST_F(GameServer, RefusesARecordThatIsNoReadableJsonObjectAndKeepsTheOneBefore) {
+    Data(ann, "ab/sync", Batch("a", 0, kFirst));
+    std::string deepObject;
+    for (size_t depth = 0; depth < kDeep; ++depth) deepObject += R"({"coin": )";
+    deepObject += "1" + std::string(kDeep, '}');
+    for (const std::string& record : {Deep(), deepObject, R"({"coin": )" + Deep() + "}", std::string("coin 5"),
+                                      std::string("[1]"), std::string("5"), std::string(R"("coin")")}) {
+        EXPECT_EQ(Envelope(ann, "ab/sync", Batch("b", 1, record).dump())["code"], -2) << record.substr(0, 80);
+    }
+    const json account = Data(ann, "ab/pull");
+    EXPECT_EQ(account["record"], kFirst);
+    EXPECT_EQ(account["revision"], 1);
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM actions"), "1");
+
+    EXPECT_EQ(Data(ann, "ab/sync", Batch("b", 1, R"({"hello": 1})"))["revision"], 2);
+}
+
 TEST_F(GameServer, ABadBodyIsAClientErrorAndChangesNothing) {
-    json halfGood = Batch("a", 0, "record");
+    json halfGood = Batch("a", 0, kFirst);
     halfGood["actions"].push_back(7);
     const std::string deepAction =
-        R"({"batchId": "a", "record": "r", "baseRevision": 0, "actions": [{"key": "k", "content": "c", "more": )" +
+        R"({"batchId": "a", "record": "{}", "baseRevision": 0, "actions": [{"key": "k", "content": "c", "more": )" +
         Deep() + "}]}";
     const std::string rating = R"("text": "ok", "currentLan": 1, "starCount": 3, "MAXLevelIndex")";
     for (const auto& [path, body] : std::vector<std::pair<std::string, std::string>>{
              {"ab/sync", halfGood.dump()},
              {"ab/sync", "{"},
              {"ab/sync", deepAction},
-             {"ab/sync", R"({"batchId": "a", "record": "r", "actions": [], "baseRevision": 0.5})"},
+             {"ab/sync", R"({"batchId": "a", "record": "{}", "actions": [], "baseRevision": 0.5})"},
              {"api/doSign", ""},
              {"api/doSign", R"({"signIndex": 0})"},
              {"api/doSign", R"({"signIndex": 4294967297})"},
@@ -215,16 +248,82 @@ TEST_F(GameServer, RefusesAnOversizedBodyHoweverItIsPacked) {
 
 TEST_F(GameServer, SignsAndShowsTheVideoOncePerUtcDay) {
     EXPECT_EQ(Data(ann, "api/signInfo"), json({{"signTimes", 0}, {"lastSignTime", 0}}));
-    const json first = Data(ann, "api/doSign", {{"signIndex", 91}});
-    EXPECT_EQ(first["signTimes"], 91);
-    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 85}}), first);
+    const json first = Data(ann, "api/doSign", {{"signIndex", 1}});
+    EXPECT_EQ(first["signTimes"], 1);
+    EXPECT_GE(first["lastSignTime"], kStart);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 1}}), first);
     EXPECT_EQ(UserData("videos", "signVideo"), "1");
     EXPECT_EQ(Data(ann, "api/doVideo", {{"key", "signVideo"}}), json({{"key", "signVideo"}, {"value", "0"}}));
     EXPECT_EQ(UserData("videos", "signVideo"), "0");
 
     server.Restart(kStart + 2 * kHour);
-    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 85}})["signTimes"], 85);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 2}})["signTimes"], 2);
     EXPECT_EQ(UserData("videos", "signVideo"), "1");
+}
+
+TEST_F(GameServer, RefusesASignOutOfTurnOrBeforeTheLastOneAndChangesNothing) {
+    Data(ann, "api/doSign", {{"signIndex", 1}});
+    const json signInfo = Data(ann, "api/signInfo");
+    const struct {
+        int64_t clock;
+        int day;
+    } cases[] = {
+        {kStart, 2},               // a second day on one day
+        {kStart + 2 * kHour, 1},   // the day signed already
+        {kStart + 2 * kHour, 3},   // a day skipped
+        {kStart - 23 * kHour, 1},  // the clock set back a day, even for the day signed last
+        {kStart - 23 * kHour, 2},
+    };
+    for (const auto& [clock, day] : cases) {
+        server.Restart(clock);
+        EXPECT_EQ(SignCode(ann, day), -2) << "day " << day << " at " << clock;
+        EXPECT_EQ(Data(ann, "api/signInfo"), signInfo);
+    }
+}
+
+TEST_F(GameServer, AnAccountMadeWhileTheClockWasBehindSignsTheNextDayOnceItIsRight) {
+    server.Restart(kStart - 3 * kDay);
+    const Player bob = Login("bob's phone");
+    EXPECT_EQ(Data(bob, "api/doSign", {{"signIndex", 1}})["signTimes"], 1);
+
+    server.Restart(kStart);
+    EXPECT_EQ(SignCode(bob, 1), -2);
+    EXPECT_EQ(Data(bob, "api/doSign", {{"signIndex", 2}})["signTimes"], 2);
+}
+
+TEST_F(GameServer, AfterTheLastDayOfTheTableItsLastWeekRepeats) {
+    server.Sql(fmt::format("REPLACE INTO user_values VALUES ('{0}', 'signTimes', 90), ('{0}', 'lastSignTime', {1})",
+                           ann.userId, kStart - kDay));
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 91}})["signTimes"], 91);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 91}})["signTimes"], 91);
+
+    server.Restart(kStart + 2 * kHour);
+    EXPECT_EQ(SignCode(ann, 92), -2);
+    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 85}})["signTimes"], 85);
+}
+
+TEST_F(GameServer, AnswersALoginBesideHundredsOfConnectionsThatSendNothing) {
+    // Each of them used to hold one of a few threads for 5 s, which kept this login waiting for minutes. And while
+    // they were being taken, a shallow backlog sent clients to try again a second or more later.
+    using std::chrono::steady_clock;
+    constexpr int kSilent = 300;
+    constexpr auto kPatience = std::chrono::seconds(10);
+    Data(ann, "ab/sync", Batch("a", 0, kFirst));
+    const auto opening = steady_clock::now();
+    std::vector<int> silent;
+    for (int i = 0; i < kSilent; ++i) silent.push_back(Connect(server));
+    EXPECT_THAT(silent, testing::Each(testing::Ge(0)));
+    EXPECT_LT(steady_clock::now() - opening, kPatience);
+
+    const auto login = steady_clock::now();
+    EXPECT_FALSE(Login("bob's phone").token.empty());
+    EXPECT_LT(steady_clock::now() - login, kPatience);
+
+    for (const int connection : silent) close(connection);
+    const json account = Data({}, "login", {{"deviceId", "ann's phone"}, {"udidType", 1}});
+    EXPECT_EQ(account["userId"], ann.userId);
+    EXPECT_EQ(account["record"], kFirst);
+    EXPECT_EQ(account["revision"], 1);
 }
 
 TEST_F(GameServer, RemembersTheStateOfTheActivities) {
@@ -300,6 +399,26 @@ TEST(ServerCatalog, AFaultInTheDataFileStopsTheServerWithItsName) {
     }
 }
 
+TEST(ServerCatalog, AnErrorLineQuotesAShortPieceOfAHugeValue) {
+    const std::string huge(1 << 20, 'x');
+    const std::string cases[] = {
+        R"({"giftCodes": {"A": {"reward": [], "until": ")" + huge + R"("}}})",
+        R"({"giftCodes": {"A": {"reward": [], "maxUses": [")" + huge + R"("]}}})",
+        R"({"giftCodes": {}, "activities": [{"activityId": ")" + huge + R"(", "steps": {}}]})",
+        R"({"giftCodes": {"A": ")" + huge,
+    };
+    for (const std::string& catalog : cases) {
+        try {
+            LocalServer server({}, catalog);
+            ADD_FAILURE() << "started with " << catalog.substr(0, 80);
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_LT(message.size(), 400) << message.substr(0, 400);
+            EXPECT_THAT(message, HasSubstr("xxx…"));
+        }
+    }
+}
+
 TEST(ServerCatalog, BracketsInACommentOrATextAreNoNesting) {
     const std::string brackets(1000, '[');
     LocalServer server({}, R"({"giftCodes": {"A": {"reward": []}}, /* )" + brackets + " */ \"activities\": [" +
@@ -308,18 +427,39 @@ TEST(ServerCatalog, BracketsInACommentOrATextAreNoNesting) {
     EXPECT_TRUE(http.Post("/qztvorn/login", R"({"deviceId": "x", "udidType": 1})", "application/json"));
 }
 
-TEST(ServerCommandLine, AnEmptyNameOrAFolderIsRefusedWithOneLine) {
+/// Runs the server to its end, which must come at once: one that hangs is killed after a time that only a fault fills.
+Ending RunServer(const TempFolder& folder, std::vector<std::string> options) {
+    std::vector<std::string> command = {"/usr/bin/timeout",          "--signal=KILL", "10",
+                                        BuiltProgram("vorn-server"), "--port",        "0"};
+    if (std::ranges::find(options, "--db") == options.end())
+        options.insert(options.end(), {"--db", folder.Path() / "db"});
+    command.insert(command.end(), options.begin(), options.end());
+    return RunToEnd(command);
+}
+
+TEST(ServerCommandLine, AFileThatCannotServeIsRefusedAtOnceWithOneLine) {
     const TempFolder folder;
-    const std::pair<std::vector<std::string>, const char*> cases[] = {
+    const std::string fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path large = folder.Write("large.json", "");
+    std::filesystem::resize_file(large, 17 << 20);
+    const std::filesystem::path zero = folder.Path() / "zero.json";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--db", ""}, "--db: needs a file name"},
         {{"--data", ""}, "--data: needs a file name"},
-        {{"--data", folder.Path()}, "is a folder, not a data file"},
+        {{"--data", folder.Path()}, folder.Path().string() + ": is a folder, not a data file"},
         {{"--data", folder.Path() / "missing.json"}, "missing.json: cannot be read: No such file or directory"},
+        {{"--data", fifo}, fifo + ": is no regular file"},
+        {{"--data", "/dev/zero"}, "/dev/zero: is no regular file"},
+        {{"--data", zero}, zero.string() + ": is no regular file"},
+        {{"--data", large}, large.string() + ": is larger than 16 MiB"},
+        {{"--db", folder.Path()}, folder.Path().string() + ": is a folder, not a database"},
+        {{"--db", fifo}, fifo + ": is no regular file"},
+        {{"--db", "/dev/zero"}, "/dev/zero: is no regular file"},
     };
     for (const auto& [options, message] : cases) {
-        std::vector<std::string> command = {BuiltProgram("vorn-server"), "--port", "0", "--db", folder.Path() / "db"};
-        command.insert(command.end(), options.begin(), options.end());
-        const Ending ending = RunToEnd(command);
+        const Ending ending = RunServer(folder, options);
         EXPECT_EQ(ending.code, 2) << message;
         EXPECT_THAT(ending.errors, HasSubstr(message));
         EXPECT_EQ(std::ranges::count(ending.errors, '\n'), 1) << ending.errors;

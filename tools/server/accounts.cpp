@@ -73,6 +73,17 @@ void AddActions(const Call& call) {
         call.user, kActionsKept);
 }
 
+/// A record that the game could not read back would cost the player the progress kept in the revision before it.
+void RequireReadableRecord(const std::string& record) {
+    bool readable = false;
+    try {
+        readable = ParseJson(record, Comments::Refused).is_object();
+    } catch (const UnreadableJson&) {
+        // Its message may quote the record.
+    }
+    if (!readable) throw Refusal(Code::ClientErr, "the record is no readable JSON object");
+}
+
 }  // namespace
 
 json Login(const Call& call) {
@@ -102,6 +113,7 @@ json Sync(const Call& call) {
     const std::string batchId = call.body.at("batchId");
     const std::string record = call.body.at("record");
     if (batchId.empty() || record.empty()) throw Refusal(Code::ClientErr, "a batch needs an id and a record");
+    RequireReadableRecord(record);
     const json account = Account(call.store, call.user);
     const int64_t revision = account.at("revision");
     if (account.at("lastBatchId") == batchId) return {{"revision", revision}};

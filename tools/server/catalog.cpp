@@ -9,10 +9,10 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 #include "server/json_text.h"
 #include "server/protocol.h"
+#include "server/regular_file.h"
 
 namespace vorn::server {
 namespace {
@@ -20,13 +20,20 @@ namespace {
 using nlohmann::json;
 
 constexpr int64_t kNoLimit = std::numeric_limits<int64_t>::max();
+/// Far above the shipped data file, which holds a few kB; a larger one is taken for a mistake.
+constexpr uintmax_t kMaxDataBytes = 16 << 20;
+
+/// A value of the data file as its error line quotes it: one line, and short.
+std::string Quoted(const json& value) {
+    return Excerpt(value.dump());
+}
 
 int64_t ReadDate(const json& entry, const char* key, int64_t ifAbsent) {
     if (!entry.contains(key)) return ifAbsent;
     const std::string text = entry.at(key);
     std::tm date{};
     const char* rest = strptime(text.c_str(), "%Y-%m-%d", &date);
-    if (!rest || *rest) throw std::runtime_error(std::string(key) + " \"" + text + "\" is not a date like 2025-12-31");
+    if (!rest || *rest) throw std::runtime_error(fmt::format("{} {} is not a date like 2025-12-31", key, Quoted(text)));
     return int64_t{timegm(&date)} * 1000;
 }
 
@@ -40,7 +47,7 @@ T ReadWhole(const json& entry, const char* key, std::optional<T> ifAbsent = std:
     if (ifAbsent && !entry.contains(key)) return *ifAbsent;
     const json& value = entry.at(key);
     const auto number = WholeNumber<T>(value);
-    if (!number) throw std::runtime_error(fmt::format("{} {} is not a whole number in range", key, value.dump()));
+    if (!number) throw std::runtime_error(fmt::format("{} {} is not a whole number in range", key, Quoted(value)));
     return *number;
 }
 
@@ -55,13 +62,18 @@ json ReadReward(const json& items) {
 }
 
 std::string ReadText(const std::filesystem::path& file) {
-    std::error_code unknown;
-    if (std::filesystem::is_directory(file, unknown)) throw std::runtime_error("is a folder, not a data file");
-    std::ifstream input(file);
+    RequireRegularFile(file, "data file");
+    std::ifstream input(file, std::ios::binary);
     if (!input) throw std::runtime_error(fmt::format("cannot be read: {}", std::strerror(errno)));
-    std::ostringstream text;
-    text << input.rdbuf();
-    return text.str();
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw std::runtime_error("cannot be read: " + error.message());
+    if (size > kMaxDataBytes) throw std::runtime_error(fmt::format("is larger than {} MiB", kMaxDataBytes >> 20));
+    // No more than the size looked at, should the file grow meanwhile.
+    std::string text(size, '\0');
+    input.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<size_t>(input.gcount()));
+    return text;
 }
 
 }  // namespace
@@ -83,7 +95,9 @@ void Catalog::Read(const json& data) {
         const Activity& activity = mActivities.emplace_back(
             Activity{entry.at("activityId"), ReadPeriod(entry),
                      ReadWhole<int>(entry, "repeatDays", 0) * kDayMilliseconds, entry.at("steps").dump()});
-        if (!entry.at("steps").is_array()) throw std::runtime_error(activity.id + ": steps is not a list");
+        if (!entry.at("steps").is_array()) {
+            throw std::runtime_error(fmt::format("activity {}: steps is not a list", Quoted(activity.id)));
+        }
     }
 }
 

@@ -22,9 +22,14 @@ json Pair(const char* key, const std::string& value) {
     return {{"key", key}, {"value", value}};
 }
 
+/// The UTC day, counted from 1970, of the time stored under `key`.
+int64_t StoredDay(const Call& call, const char* key) {
+    return call.store.Value(call.user, key) / kDayMilliseconds;
+}
+
 /// Whether the UTC day of the time stored under `key` is over.
 bool IsNewDay(const Call& call, const char* key) {
-    return call.now / kDayMilliseconds > call.store.Value(call.user, key) / kDayMilliseconds;
+    return call.now / kDayMilliseconds > StoredDay(call, key);
 }
 
 json SignInfo(const Call& call) {
@@ -32,14 +37,30 @@ json SignInfo(const Call& call) {
             {kLastSignTime, call.store.Value(call.user, kLastSignTime)}};
 }
 
-/// A second sign on one day changes nothing and is no error: the game may never have had the first reply.
+/// The day that the game shows as signed last. Its table has 91 days, and after the last of them its last week repeats.
+int64_t ShownSignDay(int64_t signTimes) {
+    constexpr int64_t kTableDays = 91;
+    constexpr int64_t kRepeatedDays = 7;
+    return signTimes >= kTableDays ? signTimes - kRepeatedDays : signTimes;
+}
+
+/// Signs the day after the last one, once a UTC day. The game grants the day's award on success, so every other sign is
+/// refused. The day signed last, asked for again on the same day, is success without a change: the game may never have
+/// had the first reply, and then asks for the day it had asked for, the stored one.
 json DoSign(const Call& call) {
     const int day = call.Integer<int>("signIndex");
     if (day < 1) throw Refusal(Code::ClientErr, "no such day");
-    if (IsNewDay(call, kLastSignTime)) {
-        call.store.SetValue(call.user, kSignTimes, day);
-        call.store.SetValue(call.user, kLastSignTime, call.now);
+    const int64_t signTimes = call.store.Value(call.user, kSignTimes);
+    const int64_t today = call.now / kDayMilliseconds;
+    const int64_t lastDay = StoredDay(call, kLastSignTime);
+    if (today < lastDay) throw Refusal(Code::ClientErr, "the clock stands before the last sign");
+    if (today == lastDay) {
+        if (day != signTimes) throw Refusal(Code::ClientErr, "today is signed already");
+        return SignInfo(call);
     }
+    if (day != ShownSignDay(signTimes) + 1) throw Refusal(Code::ClientErr, "not the next day to sign");
+    call.store.SetValue(call.user, kSignTimes, day);
+    call.store.SetValue(call.user, kLastSignTime, call.now);
     return SignInfo(call);
 }
 

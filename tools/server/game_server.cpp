@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 
 #include "server/accounts.h"
 #include "server/game_requests.h"
+#include "server/growing_pool.h"
 #include "server/protocol.h"
 
 namespace vorn::server {
@@ -23,6 +25,12 @@ constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kUnsupportedType = 415;
 constexpr const char* kUnreadableBody = "the body cannot be read";
+/// Threads for connections at once. A connection that sends nothing holds its thread for the library's 5 s wait for a
+/// request. The library's own pool has one thread fewer than the cores: on 15 cores, a login beside 500 such
+/// connections waited 174 s. With a thread for each it is answered within 0.1 s, and beyond this many it waits for the
+/// first of them to time out, about 5 s. A thread that has served keeps some 15 kB. The wait itself is left as it is,
+/// for a slow client's sake: it costs a thread, no longer a turn.
+constexpr size_t kMaxThreads = 1024;
 
 int64_t SystemTime() {
     using namespace std::chrono;
@@ -56,12 +64,15 @@ GameServer::GameServer(Store& store, const Catalog& catalog, std::optional<int64
     : mStore(store), mCatalog(catalog), mClockOffset(startTime ? *startTime - SystemTime() : 0) {
     mHttp.set_payload_max_length(kMaxBodyBytes);
     mHttp.set_tcp_nodelay(true);
-    // An idle connection would hold one of the few threads.
+    // A connection is kept for one request only, so that a client that keeps it idle does not hold its thread.
     mHttp.set_keep_alive_max_count(1);
+    // The library takes ownership of the pool.
+    mHttp.new_task_queue = [] { return std::make_unique<GrowingPool>(kMaxThreads).release(); };
     // The library's default would let a second server share the port, and the players' requests with it.
-    mHttp.set_socket_options([](socket_t socket) {
+    mHttp.set_socket_options([this](socket_t socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        mListener = socket;
     });
 
     Route("login", Login, Access::Open);
@@ -73,6 +84,10 @@ GameServer::GameServer(Store& store, const Catalog& catalog, std::optional<int64
 std::string GameServer::Bind(int port) {
     const int bound = port == 0 ? mHttp.bind_to_any_port(kHost) : mHttp.bind_to_port(kHost, port) ? port : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on port {}", port));
+    // The library listens with a backlog of 5. While a burst of connections waits to be taken, that many more are
+    // taken in by the system and the rest dropped, to be tried again by their clients a second or more later. Listening
+    // again only deepens the backlog.
+    if (::listen(mListener, SOMAXCONN) != 0) throw std::runtime_error("cannot deepen the backlog");
     return fmt::format("http://{}:{}", kHost, bound);
 }
 

@@ -29,6 +29,7 @@ private:
     const Catalog& mCatalog;
     int64_t mClockOffset;
     std::mutex mMutex;
+    socket_t mListener = INVALID_SOCKET;  ///< As the library makes it, in `Bind`.
     httplib::Server mHttp;
 };
 

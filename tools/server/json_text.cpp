@@ -9,6 +9,7 @@ using nlohmann::json;
 
 /// The game's own reader allows as much.
 constexpr int kMaxDepth = 100;
+constexpr size_t kExcerptCharacters = 80;
 
 /// Follows the parser's own events, so that nothing it reads, comments included, can hide a bracket. A parse
 /// callback would do as much, but the library then looks through a list's earlier entries each time an object in it
@@ -46,7 +47,26 @@ private:
     bool mTooDeep = false;
 };
 
+/// The library's message quotes the token it stopped in, which may be a text as long as the whole input.
+std::string ShortParseError(const std::string& message) {
+    constexpr std::string_view kQuote = "last read: '";
+    const size_t quote = message.find(kQuote);
+    if (quote == message.npos) return message;
+    const size_t token = quote + kQuote.size();
+    return message.substr(0, token) + Excerpt(std::string_view(message).substr(token));
+}
+
 }  // namespace
+
+std::string Excerpt(std::string_view text) {
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        // A character starts at every byte that does not continue a UTF-8 sequence.
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && characters++ == kExcerptCharacters) return std::string(text.substr(0, at)) + "…";
+    }
+    return std::string(text);
+}
 
 json ParseJson(std::string_view text, Comments comments) {
     const bool ignoreComments = comments == Comments::Allowed;
@@ -56,7 +76,7 @@ json ParseJson(std::string_view text, Comments comments) {
     try {
         return json::parse(text, nullptr, /*allow_exceptions=*/true, ignoreComments);
     } catch (const json::parse_error& error) {
-        throw UnreadableJson(error.what());
+        throw UnreadableJson(ShortParseError(error.what()));
     }
 }
 

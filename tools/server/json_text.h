@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -22,6 +23,10 @@ enum class Comments { Refused, Allowed };
 /// Throws `UnreadableJson`, also for text nested more deeply than any the server is given: the library reads it, but
 /// copying or writing out such a value would overflow the stack.
 nlohmann::json ParseJson(std::string_view text, Comments comments);
+
+/// At most the first 80 characters of `text`, then "…": what an error line quotes of a text it names, which may be
+/// megabytes long.
+std::string Excerpt(std::string_view text);
 
 /// The whole number that `value` holds, if `T` can hold it. The library's own conversion would wrap a number out of
 /// range and drop a fraction.

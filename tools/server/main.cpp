@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <filesystem>
+#include <stdexcept>
 
 #include "server/game_server.h"
+#include "server/regular_file.h"
 
 namespace {
 
@@ -17,10 +19,12 @@ struct Options {
     std::optional<int64_t> clock;
 };
 
+/// A database has no size limit: it grows with the players, and SQLite reads only the pages that it needs.
 vorn::server::Store OpenStore(const std::string& file) {
     try {
+        vorn::server::RequireRegularFile(file, "database");
         return vorn::server::Store(file);
-    } catch (const SQLite::Exception& error) {
+    } catch (const std::exception& error) {
         throw std::runtime_error(file + ": " + error.what());
     }
 }
