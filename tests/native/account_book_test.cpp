@@ -18,11 +18,27 @@ using testing::HasSubstr;
 
 std::vector<std::string> sCalls;
 
-// The server's form of a record starts with "@", so that a missed conversion shows.
+// The server's form of a record is a JSON object, as the server requires, whose text starts with "@", so that a
+// missed conversion shows.
+std::string ServerForm(std::string_view local) {
+    return nlohmann::json{{"record", "@" + std::string(local)}}.dump();
+}
+
+std::string LocalForm(std::string_view server) {
+    const auto record = nlohmann::json::parse(server, nullptr, /*allow_exceptions=*/false);
+    const auto text = record.is_object() ? record.find("record") : record.end();
+    return text != record.end() && text->is_string() ? text->get<std::string>().substr(1) : "";
+}
+
 constexpr VexlAbLoginCallbacks kLoginTable{
     [](int) { return vexlcore_store("fresh"); },
-    [](int, const char* local, int len) { return vexlcore_store(("@" + std::string(local, len)).c_str()); },
-    [](int, const char* ab, int len) { return vexlcore_store2(ab + 1, len - 1); },
+    [](int, const char* local, int len) {
+        return vexlcore_store(ServerForm({local, static_cast<size_t>(len)}).c_str());
+    },
+    [](int, const char* ab, int len) {
+        const std::string local = LocalForm({ab, static_cast<size_t>(len)});
+        return vexlcore_store2(local.data(), static_cast<int>(local.size()));
+    },
     [](int, const char*, const char*, const char*, int) { sCalls.push_back("success"); },
     [](int, const char*) { sCalls.push_back("failure"); },
     [](int, int) { vexlablogin_afterGet3rdLoginData("{}"); },
@@ -116,7 +132,9 @@ protected:
     }
 
     std::string ServerHas() const {
-        return server.Sql("SELECT record || ' r' || revision || ' ' || (SELECT count(*) FROM actions) FROM users");
+        return server.Sql(
+            "SELECT json_extract(record, '$.record') || ' r' || revision || ' ' || (SELECT count(*) FROM actions) "
+            "FROM users");
     }
 
     TempFolder profile;
@@ -171,7 +189,8 @@ TEST_F(VexlAb, ARePullKeepsUnsentProgressUnlessAnotherDeviceHasMovedOn) {
     EXPECT_EQ(Record(), "mine");
     Sync();
 
-    server.Sql("UPDATE users SET record = '@theirs', revision = revision + 1, last_batch = 'theirs'");
+    server.Sql("UPDATE users SET record = '" + ServerForm("theirs") +
+               "', revision = revision + 1, last_batch = 'theirs'");
     Play("late");
     Sync();
     EXPECT_EQ(sCalls.back(), "out of sync 1");
@@ -193,7 +212,7 @@ TEST_F(VexlAb, RestoresTheRecordToAServerThatHasLostIt) {
 
     LogInAndSync();
     EXPECT_EQ(Record(), "precious");
-    EXPECT_EQ(server.Sql("SELECT record FROM users"), "@precious");
+    EXPECT_EQ(server.Sql("SELECT record FROM users"), ServerForm("precious"));
 }
 
 TEST_F(VexlAb, AReplyNestedTooDeeplyOrWithANumberOutOfRangeFailsThePullAndKeepsTheRecord) {
