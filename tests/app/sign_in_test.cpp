@@ -184,6 +184,34 @@ TEST_F(OnlineSignInTest, APostedSigningPaysAfterTheViewHasClosedAndARepeatedOneD
     EXPECT_EQ(TopView(), "UIMainPanel");
 }
 
+TEST_F(OnlineSignInTest, ASigningThatTheServerRefusesPaysNothing) {
+    LogInToSign();
+    CollectRewards();
+    AwaitServer();
+    UIManager::HideUI<UISignPanel>(true);
+    // As a game whose clock ran ahead, or whose server's clock was set back after the signing, would ask.
+    for (const int64_t serverTime : {kNoon, kNoon - kDay}) {
+        if (serverTime != kNoon) {
+            Quit();
+            mServer.Restart(serverTime);
+            LaunchToHome(mServer.GameSettings());
+            AwaitServer();
+        }
+        SignBook::Instance().Sign(2, {});
+        // A server's error code is told as any other, and the record is taken from the server again.
+        mDriver->Wait("UIConfirmPanel");
+        EXPECT_EQ(GlobalData::Coins(), 50);
+        mDriver->Seconds(0.5);
+        Tap("Confirm");
+        mDriver->Wait("UIMainPanel");
+        AwaitServer();
+        EXPECT_EQ(GlobalData::Coins(), 50);
+        EXPECT_EQ(mServer.Sql("SELECT value FROM user_values WHERE key = 'signTimes'"), "1");
+        EXPECT_THAT(TakeErrors(), Contains(testing::EndsWith("-2")));
+    }
+    EXPECT_EQ(CoinsOnServer(), "50");
+}
+
 TEST_F(OnlineSignInTest, DayNinetyOneIsFollowedByTheLastWeekAgain) {
     LogInToSign();
     CollectRewards();
