@@ -265,18 +265,18 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          {.coin = 7, .propData = {{"1003", 0}}},
          "the count of prop 1003 ([[[[",
          "your power-ups"},
-        // Text that is no UTF-8 reads as U+FFFD, and an id spelled with it is named.
-        {"{\"coin\":7,\"achiData\":[{\"achiId\":\"10\xFF\x31\",\"step\":2}]}",
-         {.coin = 7, .achiData = {{"10\xEF\xBF\xBD\x31", 2}}},
-         "an id with text that could not be read",
+        // Text that is no UTF-8 reads as U+FFFD, and an id spelled with it is no id in the game.
+        {"{\"coin\":7,\"achiData\":[{\"achiId\":\"10\xFF\x31\",\"step\":2},{\"achiId\":\"102\",\"step\":1}]}",
+         {.coin = 7, .achiData = {{"102", 1}}},
+         "entry 1 of the achievements ({\"achiId\":\"10\xEF\xBF\xBD\x31\"",
          "your goals"},
-        {"{\"coin\":7,\"ballData\":[\"2001\",\"20\xED\xA0\x80\",\"\xC3\x28\"]}",
-         {.coin = 7, .ballData = {"2001", "20\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD", "\xEF\xBF\xBD("}},
-         "an id with text that could not be read",
+        {"{\"coin\":7,\"ballData\":[\"2001\",\"20\xED\xA0\x80\",\"2004\",\"\xC3\x28\"]}",
+         {.coin = 7, .ballData = {"2001", "2004"}},
+         "entry 4 of the balls (\"\xEF\xBF\xBD(\", dropped)",
          "your ball skins"},
-        {R"({"coin":7,"ballData":["2001","\ud800"],"propData":[{"propId":"\udc00x","ownNum":3}]})",
-         {.coin = 7, .propData = {{"\xEF\xBF\xBDx", 3}}, .ballData = {"2001", "\xEF\xBF\xBD"}},
-         "an id with text that could not be read",
+        {R"({"coin":7,"ballData":["2001","\ud800"],"propData":[{"propId":"\udc00x","ownNum":3},{"propId":"1003","ownNum":2}]})",
+         {.coin = 7, .propData = {{"1003", 2}}, .ballData = {"2001"}},
+         "entry 2 of the balls (\"\xEF\xBF\xBD\", dropped)",
          "your power-ups, your ball skins"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {

@@ -71,14 +71,13 @@ public:
         Number(Find(key), what, value, 0, kMostInt);
     }
 
-    /// False for what is no text, or is empty: nothing in the game has that id. An id that could not be read
-    /// whole is no id in the game either, and is named.
-    bool Id(const Field& field, std::string& id) {
-        if (!field.IsString() || field.Value().get_ref<const std::string&>().empty()) return false;
-        id = field.Value().get<std::string>();
-        if (mWithBadText && id.find(kReplacementCharacter) != std::string::npos) {
-            Note(fmt::format("an id with text that could not be read ({})", Shown(field)));
-        }
+    /// False for what is no text, or is empty: nothing in the game has that id. Nor has it one that could not be
+    /// read whole, which reads with U+FFFD.
+    bool Id(const Field& field, std::string& id) const {
+        if (!field.IsString()) return false;
+        const auto& text = field.Value().get_ref<const std::string&>();
+        if (text.empty() || (mWithBadText && text.find(kReplacementCharacter) != std::string::npos)) return false;
+        id = text;
         return true;
     }
 
