@@ -65,7 +65,7 @@ TEST_F(RulesTest, EachAchievementReadsItsOwnCounter) {
     EXPECT_FALSE(CheckAchiGoal(AchiType{7}, 0, count));
 }
 
-TEST_F(RulesTest, DaysAreComparedPartByPartAndPeriodsStrictly) {
+TEST_F(RulesTest, ADayIsNewOnlyAtALaterDateAndPeriodsAreStrict) {
     constexpr int64_t kNewYear2024 = 1'704'067'200'000;
     EXPECT_EQ(FormatTime(kNewYear2024 - 1), (DateTime{2023, 12, 31, 23, 59, 59}));
     const auto at = [](int year, unsigned month, unsigned day, int hour = 12) {
