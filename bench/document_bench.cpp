@@ -37,6 +37,13 @@ void TableByParserAlone(benchmark::State& state) {
 }
 BENCHMARK(TableByParserAlone)->RangeMultiplier(8)->Range(512, 32768)->Complexity();
 
+/// The time of one read over its keys.
+void PerKey(benchmark::State& state) {
+    state.counters["key"] =
+        benchmark::Counter(static_cast<double>(state.range()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 /// An object of `keys` members, each of its own name, as a hostile record, settings or level file may hold.
 std::string ManyKeys(int64_t keys) {
     std::string text = "{";
@@ -44,21 +51,34 @@ std::string ManyKeys(int64_t keys) {
     return text + "}";
 }
 
-/// Reading time per key stays the same from ten to a hundred times the keys: `Complexity` should find it linear.
+/// Reading time per key ("key", the time of a read over its keys) should stay about the same at ten and a hundred times
+/// the keys, the fit being linear.
 void ManyKeysAsDocument(benchmark::State& state) {
     const std::string text = ManyKeys(state.range());
     for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(Document("keys", text));
     state.SetComplexityN(state.range());
+    PerKey(state);
 }
-BENCHMARK(ManyKeysAsDocument)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ManyKeysAsDocument)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 /// The same keys read as the player's record, which knows none of them.
 void ManyKeysAsRecord(benchmark::State& state) {
     const std::string text = ManyKeys(state.range());
     for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(GameRecord::FromJson(text));
     state.SetComplexityN(state.range());
+    PerKey(state);
 }
-BENCHMARK(ManyKeysAsRecord)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ManyKeysAsRecord)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Arg(200000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 /// For comparison: the ordered object type's own insert, which looks each key up among those before it. Kept to
 /// 20,000 keys, for it is quadratic.
@@ -66,6 +86,7 @@ void ManyKeysByOrderedParserAlone(benchmark::State& state) {
     const std::string text = ManyKeys(state.range());
     for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(Json::parse(text));
     state.SetComplexityN(state.range());
+    PerKey(state);
 }
 BENCHMARK(ManyKeysByOrderedParserAlone)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
 
@@ -86,7 +87,8 @@ TEST(DocumentTest, ANumberPastADoublesRangeReadsAsTheLargestAndIsRefusedByItsRea
 
 TEST(DocumentTest, ReadsEveryObjectAsTheOrderedParserDoesRepeatedKeysIncluded) {
     std::string many = "{";
-    for (int key = 0; key < 40; ++key) many += fmt::format(R"("k{}": {}, )", key % 30, key);
+    // Past the keys searched in place, and past the first sizes of the index, with keys that come again.
+    for (int key = 0; key < 600; ++key) many += fmt::format(R"("k{}": {}, )", key % 250, key);
     many += R"("inner": {"a": 1, "b": [1, {"a": 2, "a": 3}], "a": 4}})";
     const std::vector<std::string> texts = {
         many, R"({"a": 1, "b": 2, "a": 3})", R"([{"x": {"y": []}}, [], {}, null, true, "s", 1.5, -2, 3])", R"("text")",
@@ -148,22 +150,30 @@ TEST(DocumentTest, ReadingPastDamageKeepsTheRestAndRefusingItRefusesTheWhole) {
     }
 }
 
-TEST(DocumentTest, AnErrorQuotesOnlyAShortPieceOfWhatItNames) {
+TEST(DocumentTest, AnErrorKeepsItsReasonAndQuotesOnlyAShortPieceOfOneLineOfWhatItNames) {
     const std::string longKey(1'000'000, 'k');
     struct Probe {
         void Read(Fields&) {}
     };
-    const std::vector<std::string> texts = {
-        R"({")" + longKey + R"(": 1})",
-        R"({"a": )" + std::string(1'000'000, '9') + "e999999, " + std::string(17 * 10, ' ') + "}",
-        "[\"" + longKey + "\" x]",
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"({")" + longKey + R"(": 1})", ": kkkkkkkkkk"},
+        {"[" + fmt::format("{}", fmt::join(std::vector(17, std::string(100'000, '9') + "e9"), ",")) + "]",
+         "the number 9999"},
+        {"[\"" + longKey + "\" x]", "syntax error while parsing array - invalid literal; last read: '\"kkkk"},
+        {R"({"country":"US",})", "syntax error while parsing object key - unexpected '}'; expected string literal"},
+        {R"({"country":"\ud800"})", "surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF"},
+        {"{\"country\":\"U\xFF\"}", "ill-formed UTF-8 byte; last read: '\"U\xEF\xBF\xBD'"},
+        {"{\"line1\\nline2\\u001b[31m\": 1}", "line1\\u000aline2\\u001b[31m: unknown key"},
     };
-    for (const std::string& text : texts) {
+    for (const auto& [text, expected] : cases) {
         try {
             Document("a", text).Root({.strict = true}).As<Probe>();
             ADD_FAILURE() << "read";
         } catch (const DataError& failure) {
-            EXPECT_LT(std::string_view(failure.what()).size(), 400u) << failure.what();
+            const std::string_view message = failure.what();
+            EXPECT_THAT(message, testing::HasSubstr(expected));
+            EXPECT_LT(message.size(), 400u) << message.substr(0, 400);
+            EXPECT_EQ(std::ranges::count_if(message, [](char c) { return c >= 0 && c < ' '; }), 0) << message;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -10,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <unordered_map>
 #include <variant>
 
 namespace vorn {
@@ -75,14 +75,9 @@ public:
     bool key(std::string& name) {
         if (mSkipped > 0) return true;
         Level& level = mOpen.back();
-        auto& members = static_cast<Members&>(level.value->get_ref<Json::object_t&>());
-        if (const auto known = level.Find(members, name)) {
-            // A repeated key keeps its first place and takes the last value, as the object type's own insert does.
-            mSlot = &members[*known].second;
-            return true;
-        }
-        if (!level.index.empty()) level.index.emplace(name, members.size());
-        mSlot = &members.emplace_back(std::move(name), nullptr).second;
+        auto& members = static_cast<Members&>(level.Value().get_ref<Json::object_t&>());
+        // A repeated key keeps its first place and takes the last value, as the object type's own insert does.
+        mSlot = &members[level.Place(members, name)].second;
         return true;
     }
 
@@ -107,32 +102,73 @@ private:
     using Members = std::vector<std::pair<const std::string, Json>>;
     static_assert(std::is_base_of_v<Members, Json::object_t>);
 
-    /// An open array or object. A small object is searched as it is; a large one is indexed once, and from then on
-    /// as each key comes.
-    struct Level {
-        static constexpr size_t kSearchedInPlace = 16;
+    /// An open array or object. A small object is searched as it is; a larger one gets an index, open addressing over
+    /// the hashes of its keys, which stays small and near at hand: one of the library's maps costs a node a key.
+    class Level {
+    public:
+        explicit Level(Json* value) : mValue(value) {}
 
-        Json* value;
-        std::unordered_map<std::string, size_t> index;
+        Json& Value() const { return *mValue; }
 
-        std::optional<size_t> Find(const Members& members, const std::string& name) {
-            if (index.empty() && members.size() > kSearchedInPlace) {
-                for (size_t at = 0; at < members.size(); ++at) index.emplace(members[at].first, at);
-            }
-            if (index.empty()) {
+        /// The place of `name` among the members, added at their end when it is new.
+        size_t Place(Members& members, std::string& name) {
+            if (mSlots.empty() && members.size() < kSearchedInPlace) {
                 const auto found = std::ranges::find(members, name, &Members::value_type::first);
-                if (found == members.end()) return std::nullopt;
-                return static_cast<size_t>(found - members.begin());
+                if (found != members.end()) return static_cast<size_t>(found - members.begin());
+                members.emplace_back(std::move(name), nullptr);
+                return members.size() - 1;
             }
-            const auto found = index.find(name);
-            return found != index.end() ? std::optional(found->second) : std::nullopt;
+            if (mSlots.empty()) Index(members);
+            const size_t hash = std::hash<std::string_view>()(name);
+            size_t at = hash & (mSlots.size() - 1);
+            for (; mSlots[at].place != kEmpty; at = (at + 1) & (mSlots.size() - 1)) {
+                const Slot& slot = mSlots[at];
+                if (slot.hash == hash && members[slot.place].first == name) return slot.place;
+            }
+            mSlots[at] = {members.size(), hash};
+            members.emplace_back(std::move(name), nullptr);
+            // Never more than half full, so that a search ends soon.
+            if (members.size() * 2 > mSlots.size()) Grow();
+            return members.size() - 1;
         }
+
+    private:
+        static constexpr size_t kSearchedInPlace = 16;
+        static constexpr size_t kEmpty = std::numeric_limits<size_t>::max();
+
+        struct Slot {
+            size_t place = kEmpty;
+            size_t hash = 0;
+        };
+
+        void Index(const Members& members) {
+            mSlots.assign(std::bit_ceil(members.size() * 4), Slot{});
+            for (size_t place = 0; place < members.size(); ++place) {
+                Put({place, std::hash<std::string_view>()(members[place].first)});
+            }
+        }
+
+        void Grow() {
+            std::vector<Slot> slots = std::exchange(mSlots, std::vector<Slot>(mSlots.size() * 2));
+            for (const Slot& slot : slots) {
+                if (slot.place != kEmpty) Put(slot);
+            }
+        }
+
+        void Put(const Slot& slot) {
+            size_t at = slot.hash & (mSlots.size() - 1);
+            while (mSlots[at].place != kEmpty) at = (at + 1) & (mSlots.size() - 1);
+            mSlots[at] = slot;
+        }
+
+        Json* mValue;
+        std::vector<Slot> mSlots;
     };
 
     /// Where the next value goes. A value that is open keeps its place: nothing is added to its container meanwhile.
     Json* Slot() {
         if (mOpen.empty()) return &mRoot;
-        Json& container = *mOpen.back().value;
+        Json& container = mOpen.back().Value();
         if (container.is_array()) return &container.get_ref<Json::array_t&>().emplace_back();
         return mSlot;
     }
@@ -151,7 +187,7 @@ private:
         }
         Json* value = Slot();
         *value = Json(kind);
-        mOpen.push_back({value, {}});
+        mOpen.emplace_back(value);
         return true;
     }
 
@@ -173,6 +209,9 @@ private:
     size_t mTooDeep = 0;
     std::optional<HugeNumber> mHugeNumber;
 };
+
+/// U+FFFD, in UTF-8.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 /// How many bytes at the start of `bytes` make one character of UTF-8: a positive count for a whole one; for bytes
 /// that begin none or break off, the negative count of those that one U+FFFD stands for.
@@ -221,7 +260,6 @@ std::optional<unsigned> EscapedUnit(std::string_view text) {
 /// `text` with U+FFFD for each piece of a string that is no UTF-8 and each lone surrogate escape, or none when it has
 /// none; `mended` counts them. Comments are passed over where they are allowed, as the parser does.
 std::optional<std::string> MendTexts(std::string_view text, Comments comments, size_t& mended) {
-    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     constexpr std::string_view kReplacementEscape = "\\ufffd";
     constexpr size_t kEscapeLength = 6;
     const auto isHigh = [](unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; };
@@ -285,6 +323,18 @@ std::optional<std::string> WithLargest(std::string_view text, const HugeNumber& 
                        text.substr(number.end));
 }
 
+/// The parser's message, with the token that it quotes shortened: the token it stopped in may be the rest of the text.
+std::string ParserMessage(std::string_view message) {
+    constexpr std::string_view kQuote = "last read: '";
+    const size_t quote = message.find(kQuote);
+    if (quote == std::string_view::npos) return std::string(message);
+    const size_t from = quote + kQuote.size();
+    size_t end = message.rfind("'; expected ");
+    if (end == std::string_view::npos || end < from) end = message.size() - (message.ends_with('\'') ? 1 : 0);
+    return fmt::format("{}{}{}", message.substr(0, from), Shortened(message.substr(from, end - from)),
+                       message.substr(end));
+}
+
 /// One reading of `text`: its value, or the number too large for the parser at which it stopped.
 std::variant<Json, HugeNumber> ReadOnce(const std::string& name, std::string_view text, Comments comments,
                                         Damage damage, size_t& tooDeep) {
@@ -296,7 +346,7 @@ std::variant<Json, HugeNumber> ReadOnce(const std::string& name, std::string_vie
                                   /*ignore_comments=*/comments == Comments::Allowed);
     } catch (const Json::exception& failure) {
         const std::string_view message = failure.what();
-        throw DataError(fmt::format("{}: {}", name, Shortened(message.substr(message.find("] ") + 2))));
+        throw DataError(fmt::format("{}: {}", name, ParserMessage(message.substr(message.find("] ") + 2))));
     }
     tooDeep = builder.TooDeep();
     if (isWhole) return value;
@@ -327,11 +377,24 @@ Json Parse(const std::string& name, std::string_view text, Comments comments, Da
 }  // namespace
 
 std::string Shortened(std::string_view text, size_t most) {
-    if (text.size() <= most) return std::string(text);
-    size_t cut = most;
-    // Not inside a character.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return fmt::format("{}…", text.substr(0, cut));
+    std::string shown;
+    for (size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        std::string piece;
+        if (byte < 0x20 || byte == 0x7F) {
+            piece = fmt::format("\\u{:04x}", byte);
+            ++at;
+        } else if (const int length = CharacterLength(text.substr(at)); length > 0) {
+            piece = text.substr(at, length);
+            at += length;
+        } else {
+            piece = kReplacement;
+            at += -length;
+        }
+        if (shown.size() + piece.size() > most) return shown + "…";
+        shown += piece;
+    }
+    return shown;
 }
 
 struct Document::Content {

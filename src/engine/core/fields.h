@@ -58,7 +58,8 @@ struct ReadPastDamage {
     size_t badTexts = 0;  ///< Pieces of strings that read as U+FFFD.
 };
 
-/// At most `most` bytes of `text`, and an ellipsis where it is cut: what an error line may quote of a name or value.
+/// What an error line may quote of a name or a value: at most `most` bytes of `text`, and an ellipsis where it is cut;
+/// a control character as an escape, and bytes that are no UTF-8 as U+FFFD, so that the line stays one line of text.
 std::string Shortened(std::string_view text, size_t most = 60);
 
 /// Parsed JSON with the name that errors call it by. Copies share the data.
