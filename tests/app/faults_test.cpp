@@ -188,7 +188,6 @@ TEST_F(Faults, AValueNestedTooDeeplyInTheStoredRecordCostsThatValueAlone) {
     for (const std::string& deep : DeeplyNestedObjects()) {
         const std::string shown = deep.substr(0, 24);
         LaunchToHome();
-        TakeErrors();  // Of the text before, which is still stored.
         // The record's own members first, then the deep one, behind its comments.
         Prefs::Instance().SetString("vorn_Record", record.substr(0, record.size() - 1) + "," + deep.substr(1));
         mDriver->Frames(1);
@@ -198,7 +197,11 @@ TEST_F(Faults, AValueNestedTooDeeplyInTheStoredRecordCostsThatValueAlone) {
         EXPECT_FALSE(ShownWhileRunning(300, "could not be read")) << shown;
         EXPECT_TRUE(GlobalData::_GameRecord() == progress) << shown;
         EXPECT_EQ(GlobalData::CurrentLevel(), 13) << shown;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("values nested too deeply: 1;"))) << shown;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("values nested too deeply: 1,"))) << shown;
+        Quit();
+
+        LaunchToHome();
+        EXPECT_TRUE(GlobalData::_GameRecord() == progress) << "stored again without the damage: " << shown;
         Quit();
     }
 }

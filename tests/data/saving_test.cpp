@@ -321,12 +321,20 @@ TEST_F(SavingTest, OnlineAServersCopyThatCannotBeReadGivesWayToTheDevicesOwnWhic
     EXPECT_TRUE(GlobalData::_GameRecord() == (GameRecord{.starData = {1}, .scoreData = {9}}));
     EXPECT_THAT(Notices::Instance().Take(), Optional(testing::Field(&Notice::text, HasSubstr("set right"))));
 
-    // With nothing of its own to keep, the device starts afresh, as offline.
-    Prefs::Instance().DeleteKey("vorn_Record");
-    DataPorts::Instance().accountBook.loadRecord = [] { return "[]"; };
-    GlobalData::LoadData();
-    EXPECT_TRUE(GlobalData::_GameRecord() == GlobalData::CreatNewRecord());
-    EXPECT_THAT(Notices::Instance().Take(), Optional(testing::Field(&Notice::text, HasSubstr("a new game begins"))));
+    // With nothing of its own that reads, the device starts afresh, as offline, and keeps both texts aside.
+    for (const char* devices : {"", "{\"coin\":5,\"starDa"}) {
+        Prefs::Instance().SetString("vorn_Record", devices);
+        DataPorts::Instance().accountBook.loadRecord = [] { return "[1]"; };
+        GlobalData::LoadData();
+        EXPECT_TRUE(GlobalData::_GameRecord() == GlobalData::CreatNewRecord());
+        EXPECT_THAT(Notices::Instance().Take(),
+                    Optional(testing::Field(&Notice::text, HasSubstr("a new game begins"))));
+    }
+    std::vector<std::string> kept;
+    for (int i = 1; Prefs::Instance().HasKey("vorn_Record_damaged_" + std::to_string(i)); ++i) {
+        kept.push_back(Prefs::Instance().GetString("vorn_Record_damaged_" + std::to_string(i)));
+    }
+    EXPECT_THAT(kept, testing::IsSupersetOf({"[1]", "{\"coin\":5,\"starDa"}));
 }
 
 TEST_F(SavingTest, TheNoticeNamesWhatWasSetRightInThePlayersLanguage) {

@@ -299,11 +299,12 @@ GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs, const R
     ReadGoals(record, salvage);
     ReadTallies(record, salvage);
     ReadStarChest(record, salvage, bounds.starChests);
+    // Named even where it lay only in what the game does not read, so that the record is stored again without it;
+    // it belongs to no part that the player is told of.
     if (const auto& [tooDeep, badTexts] = document.Damaged(); tooDeep + badTexts > 0) {
-        Log::Error(
-            "The saved progress was read past its damage: values nested too deeply: {}; pieces of text that "
-            "are no UTF-8: {}.",
-            tooDeep, badTexts);
+        salvage.Part("");
+        salvage.Note(fmt::format("values nested too deeply: {}, pieces of text that are no UTF-8: {} (read past)",
+                                 tooDeep, badTexts));
     }
     return record;
 }

@@ -50,10 +50,12 @@ void TellRepaired(const Repairs& repairs, const std::string& copy) {
     std::vector<std::string> parts;
     for (const auto& [part, detail] : repairs) {
         Log::Error("The saved progress was set right: {}.", detail);
-        const std::string named = CommonTools::FormatLan(part);
-        if (std::ranges::find(parts, named) == parts.end()) parts.push_back(named);
+        const std::string named = part.empty() ? "" : CommonTools::FormatLan(part);
+        if (!named.empty() && std::ranges::find(parts, named) == parts.end()) parts.push_back(named);
     }
     Log::Error("The saved progress as it was is kept as \"{}\".", copy);
+    // Damage only where the game reads nothing is no part of the player's progress.
+    if (parts.empty()) return;
     Notices::Instance().Post("Part of your saved progress was damaged and has been set right: {0}. A copy was kept.",
                              {fmt::format("{}", fmt::join(parts, CommonTools::FormatLan(", ")))});
 }
@@ -125,7 +127,8 @@ GameRecord ReadServersOrOwn(const std::string& servers, bool& changed) {
             changed = true;
             return record;
         } catch (const DataError& ownError) {
-            Log::Error("This device's own record cannot take the place of the server's ({}).", ownError.what());
+            Log::Error("This device's own record cannot take the place of the server's ({}). It is kept as \"{}\".",
+                       ownError.what(), SetAside(own));
             return StartOver(servers, error, changed);
         }
     }
