@@ -11,8 +11,6 @@ namespace FileLimit {
 inline constexpr uintmax_t kSettings = uintmax_t{1} << 20;
 /// The largest level file is about 5 KB, and the level index about 80 KB.
 inline constexpr uintmax_t kLevel = uintmax_t{1} << 20;
-/// A store with every level won holds about 100 KB, with its log.
-inline constexpr uintmax_t kStore = uintmax_t{64} << 20;
 }  // namespace FileLimit
 
 /// Refuses, with a `DataError` that names the file and the reason, what stands at `file` unless it is a regular file

@@ -29,12 +29,12 @@ bool HasLog(const fs::path& file) {
     return fs::exists(log) && fs::file_size(log) > 0;
 }
 
-/// A pipe in a file's place would hold the start for ever, and a store far larger than any the game writes is none of
-/// its own. Neither is damage to set aside.
+/// A pipe in a file's place would hold the start for ever; a device could be read without end. Neither is damage to
+/// set aside. The store has no limit of size: it is the player's own, and what it keeps aside grows with its damage.
 void CheckFiles(const fs::path& file) {
-    CheckFile(file, FileLimit::kStore);
-    CheckFile(WithSuffix(file, kLogSuffix), FileLimit::kStore);
-    CheckFile(WithSuffix(file, kIndexSuffix), FileLimit::kStore);
+    for (const char* suffix : {"", kLogSuffix, kIndexSuffix}) {
+        CheckFile(WithSuffix(file, suffix), std::numeric_limits<uintmax_t>::max());
+    }
 }
 
 /// An immutable database needs no helper files, so it opens in a read-only folder and on a full disk.
