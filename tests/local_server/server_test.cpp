@@ -163,8 +163,9 @@ TEST_F(GameServer, RefusesARecordThatIsNoReadableJsonObjectAndKeepsTheOneBefore)
     std::string deepObject;
     for (size_t depth = 0; depth < kDeep; ++depth) deepObject += R"({"coin": )";
     deepObject += "1" + std::string(kDeep, '}');
-    for (const std::string& record : {Deep(), deepObject, R"({"coin": )" + Deep() + "}", std::string("coin 5"),
-                                      std::string("[1]"), std::string("5"), std::string(R"("coin")")}) {
+    for (const std::string& record :
+         {Deep(), deepObject, R"({"coin": )" + Deep() + "}", std::string("coin 5"), std::string("[1]"),
+          std::string("5"), std::string(R"("coin")"), std::string(R"({"coin": 1e999})")}) {
         EXPECT_EQ(Envelope(ann, "ab/sync", Batch("b", 1, record).dump())["code"], -2) << record.substr(0, 80);
     }
     const json account = Data(ann, "ab/pull");
@@ -173,6 +174,10 @@ TEST_F(GameServer, RefusesARecordThatIsNoReadableJsonObjectAndKeepsTheOneBefore)
     EXPECT_EQ(server.Sql("SELECT count(*) FROM actions"), "1");
 
     EXPECT_EQ(Data(ann, "ab/sync", Batch("b", 1, R"({"hello": 1})"))["revision"], 2);
+
+    // One stored before records were read is sent with U+FFFD for what is no UTF-8, rather than refused for ever.
+    server.Sql("UPDATE users SET record = CAST(x'7B22636F696E223A22FF227D' AS TEXT)");
+    EXPECT_EQ(Data(ann, "ab/pull")["record"], "{\"coin\":\"\xEF\xBF\xBD\"}");
 }
 
 TEST_F(GameServer, ABadBodyIsAClientErrorAndChangesNothing) {
@@ -289,6 +294,11 @@ TEST_F(GameServer, AnAccountMadeWhileTheClockWasBehindSignsTheNextDayOnceItIsRig
     server.Restart(kStart);
     EXPECT_EQ(SignCode(bob, 1), -2);
     EXPECT_EQ(Data(bob, "api/doSign", {{"signIndex", 2}})["signTimes"], 2);
+
+    // Never signed is not signed on the first day of 1970.
+    server.Restart(1000);
+    const Player carl = Login("carl's phone");
+    EXPECT_EQ(Data(carl, "api/doSign", {{"signIndex", 1}})["signTimes"], 1);
 }
 
 TEST_F(GameServer, AfterTheLastDayOfTheTableItsLastWeekRepeats) {
@@ -445,6 +455,9 @@ TEST(ServerCommandLine, AFileThatCannotServeIsRefusedAtOnceWithOneLine) {
     std::filesystem::resize_file(large, 17 << 20);
     const std::filesystem::path zero = folder.Path() / "zero.json";
     std::filesystem::create_symlink("/dev/zero", zero);
+    // The log that SQLite keeps beside a database.
+    const std::string besideLog = folder.Path() / "beside.db-wal";
+    ASSERT_EQ(mkfifo(besideLog.c_str(), 0600), 0);
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--db", ""}, "--db: needs a file name"},
         {{"--data", ""}, "--data: needs a file name"},
@@ -457,6 +470,7 @@ TEST(ServerCommandLine, AFileThatCannotServeIsRefusedAtOnceWithOneLine) {
         {{"--db", folder.Path()}, folder.Path().string() + ": is a folder, not a database"},
         {{"--db", fifo}, fifo + ": is no regular file"},
         {{"--db", "/dev/zero"}, "/dev/zero: is no regular file"},
+        {{"--db", besideLog.substr(0, besideLog.size() - 4)}, besideLog + ": is no regular file"},
     };
     for (const auto& [options, message] : cases) {
         const Ending ending = RunServer(folder, options);

@@ -80,6 +80,8 @@ void RequireReadableRecord(const std::string& record) {
         readable = ParseJson(record, Comments::Refused).is_object();
     } catch (const UnreadableJson&) {
         // Its message may quote the record.
+    } catch (const json::exception&) {
+        // A number past the range of a double, which the library refuses as out of range.
     }
     if (!readable) throw Refusal(Code::ClientErr, "the record is no readable JSON object");
 }

@@ -1,6 +1,7 @@
 #include "server/game_requests.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "server/protocol.h"
 
@@ -52,7 +53,8 @@ json DoSign(const Call& call) {
     if (day < 1) throw Refusal(Code::ClientErr, "no such day");
     const int64_t signTimes = call.store.Value(call.user, kSignTimes);
     const int64_t today = call.now / kDayMilliseconds;
-    const int64_t lastDay = StoredDay(call, kLastSignTime);
+    // A player who never signed has no day signed, not the first day of 1970.
+    const int64_t lastDay = signTimes == 0 ? std::numeric_limits<int64_t>::min() : StoredDay(call, kLastSignTime);
     if (today < lastDay) throw Refusal(Code::ClientErr, "the clock stands before the last sign");
     if (today == lastDay) {
         if (day != signTimes) throw Refusal(Code::ClientErr, "today is signed already");

@@ -100,7 +100,9 @@ void GameServer::Route(const std::string& path, Handler handler, Access access) 
         } else if (const auto refusal = ReadBody(request, reader, body)) {
             response.status = *refusal;
         } else {
-            response.set_content(Answer(request, body, handler, access).dump(), "application/json");
+            response.set_content(
+                Answer(request, body, handler, access).dump(-1, ' ', false, json::error_handler_t::replace),
+                "application/json");
         }
     });
 }
@@ -117,7 +119,9 @@ json GameServer::Answer(const httplib::Request& request, const std::string& body
         Call call{mStore, mCatalog, now, request.get_header_value("userId"), nullptr};
         if (access == Access::SessionOnly) Authenticate(mStore, call.user, request.get_header_value("token"));
         if (!body.empty()) call.body = ParseJson(body, Comments::Refused);
-        const std::string data = handler(call).dump();
+        // A stored text that is no UTF-8, such as a record from before records were read, is sent with U+FFFD in its
+        // place: refused, it would keep its player from logging in at all.
+        const std::string data = handler(call).dump(-1, ' ', false, json::error_handler_t::replace);
         transaction.commit();
         return Envelope(Code::Ok, data, "", now);
     } catch (const Refusal& refusal) {

@@ -19,10 +19,17 @@ struct Options {
     std::optional<int64_t> clock;
 };
 
-/// A database has no size limit: it grows with the players, and SQLite reads only the pages that it needs.
+/// A database has no size limit: it grows with the players, and SQLite reads only the pages that it needs. It keeps
+/// files of its own beside it, which must be regular files too.
 vorn::server::Store OpenStore(const std::string& file) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        try {
+            vorn::server::RequireRegularFile(file + suffix, "database");
+        } catch (const std::exception& error) {
+            throw std::runtime_error(file + suffix + ": " + error.what());
+        }
+    }
     try {
-        vorn::server::RequireRegularFile(file, "database");
         return vorn::server::Store(file);
     } catch (const std::exception& error) {
         throw std::runtime_error(file + ": " + error.what());
