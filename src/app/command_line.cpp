@@ -5,8 +5,8 @@
 #include <random>
 
 #include "app/game.h"
-#include "engine/core/fields.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/window/message_box.h"
 
 namespace vorn {

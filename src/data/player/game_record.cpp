@@ -13,13 +13,13 @@
 #include "data/player/player_key.h"
 #include "data/rules/common_tools.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace vorn {
 namespace {
 
 constexpr int kMostInt = std::numeric_limits<int>::max();
 constexpr int kLeastInt = std::numeric_limits<int>::min();
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
 /// Of a bad value, this much is shown.
 constexpr size_t kShownLength = 24;
 

@@ -5,21 +5,19 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/json_reader.h"
 #include "engine/core/math.h"
 
 namespace vorn {
 
 class Field;
 class Node;
-
-using Json = nlohmann::ordered_json;
 
 /// Data that is not what it should be. The message names the file and the place.
 class DataError : public std::runtime_error {
@@ -38,29 +36,6 @@ struct ReadOptions {
     /// Sees every name read through `Fields::Named`; may call `Field::Fail`.
     const std::function<void(Reference, const std::string& name, const Field&)>* checkReference = nullptr;
 };
-
-/// Whether a text may hold `//` and `/* */` comments. Those that people write do; what a program stores or sends does
-/// not.
-enum class Comments { Allowed, Refused };
-
-/// What a reader makes of a damaged piece of a text that is otherwise whole.
-enum class Damage {
-    /// The whole text is refused.
-    Refused,
-    /// A value nested too deeply is read past, and kept as a discarded value, which is of no kind that a reader asks
-    /// for. In strings, bytes that are no UTF-8 and a lone surrogate escape read as U+FFFD.
-    ReadPast,
-};
-
-/// What `Damage::ReadPast` read past.
-struct ReadPastDamage {
-    size_t tooDeep = 0;   ///< Values nested too deeply.
-    size_t badTexts = 0;  ///< Pieces of strings that read as U+FFFD.
-};
-
-/// What an error line may quote of a name or a value: at most `most` bytes of `text`, and an ellipsis where it is cut;
-/// a control character as an escape, and bytes that are no UTF-8 as U+FFFD, so that the line stays one line of text.
-std::string Shortened(std::string_view text, size_t most = 60);
 
 /// Parsed JSON with the name that errors call it by. Copies share the data.
 class Document {
