@@ -101,6 +101,22 @@ GameRecord ReadOrStartOver(const std::string& text, bool& changed) {
     }
 }
 
+/// This device's record in place of the server's copy, which is kept aside. Until the server has taken the device's
+/// record, each start meets the same copy, and the player is told of it only the first time.
+GameRecord OwnInPlaceOf(const std::string& servers, const DataError& error, GameRecord own) {
+    const KeptAside copy = KeepAside(servers);
+    Log::Error(
+        "The server's copy of the progress is damaged ({}). It is kept as \"{}\", and this device's record is "
+        "sent in its place.",
+        error.what(), copy.key);
+    if (!copy.before) {
+        Notices::Instance().Post(
+            "The copy of your progress on the server could not be read. Your progress on this device is kept and sent "
+            "to the server.");
+    }
+    return own;
+}
+
 /// The account book's copy, which may be the server's, when it can be read. One that cannot gives way to this
 /// device's own record, which is then stored, and so sent to set the server's copy right; only when this device has
 /// none that can be read does a new game begin.
@@ -113,19 +129,9 @@ GameRecord ReadServersOrOwn(const std::string& servers, bool& changed) {
         if (own.empty() || own == servers) return StartOver(servers, error, changed);
         try {
             GameRecord record = Read(own, changed);
-            const KeptAside copy = KeepAside(servers);
-            Log::Error(
-                "The server's copy of the progress is damaged ({}). It is kept as \"{}\", and this device's "
-                "record is sent in its place.",
-                error.what(), copy.key);
-            // Until the server has taken this device's record, each start meets the same copy.
-            if (!copy.before) {
-                Notices::Instance().Post(
-                    "The copy of your progress on the server could not be read. Your progress on this device is kept "
-                    "and sent to the server.");
-            }
+            // Stored, and so sent to set the server's copy right.
             changed = true;
-            return record;
+            return OwnInPlaceOf(servers, error, std::move(record));
         } catch (const DataError& ownError) {
             Log::Error("This device's own record cannot take the place of the server's ({}). It is kept as \"{}\".",
                        ownError.what(), SetAside(own));
