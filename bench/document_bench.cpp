@@ -51,15 +51,18 @@ std::string ManyKeys(int64_t keys) {
     return text + "}";
 }
 
-/// Reading time per key ("key", the time of a read over its keys) should stay about the same at ten and a hundred times
-/// the keys, the fit being linear.
-void ManyKeysAsDocument(benchmark::State& state) {
+/// Reads `text` one way, as each benchmark below names it.
+template <class Read>
+void ManyKeysRead(benchmark::State& state, Read read) {
     const std::string text = ManyKeys(state.range());
-    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(Document("keys", text));
+    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(read(text));
     state.SetComplexityN(state.range());
     PerKey(state);
 }
-BENCHMARK(ManyKeysAsDocument)
+
+/// Reading time per key ("key", the time of a read over its keys) should stay about the same at ten and a hundred times
+/// the keys, the fit being linear.
+BENCHMARK_CAPTURE(ManyKeysRead, AsDocument, [](const std::string& text) { return Document("keys", text); })
     ->Arg(2000)
     ->Arg(20000)
     ->Arg(200000)
@@ -67,13 +70,7 @@ BENCHMARK(ManyKeysAsDocument)
     ->Complexity(benchmark::oN);
 
 /// The same keys read as the player's record, which knows none of them.
-void ManyKeysAsRecord(benchmark::State& state) {
-    const std::string text = ManyKeys(state.range());
-    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(GameRecord::FromJson(text));
-    state.SetComplexityN(state.range());
-    PerKey(state);
-}
-BENCHMARK(ManyKeysAsRecord)
+BENCHMARK_CAPTURE(ManyKeysRead, AsRecord, [](const std::string& text) { return GameRecord::FromJson(text); })
     ->Arg(2000)
     ->Arg(20000)
     ->Arg(200000)
@@ -82,13 +79,11 @@ BENCHMARK(ManyKeysAsRecord)
 
 /// For comparison: the ordered object type's own insert, which looks each key up among those before it. Kept to
 /// 20,000 keys, for it is quadratic.
-void ManyKeysByOrderedParserAlone(benchmark::State& state) {
-    const std::string text = ManyKeys(state.range());
-    for ([[maybe_unused]] auto step : state) benchmark::DoNotOptimize(Json::parse(text));
-    state.SetComplexityN(state.range());
-    PerKey(state);
-}
-BENCHMARK(ManyKeysByOrderedParserAlone)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK_CAPTURE(ManyKeysRead, ByOrderedParserAlone, [](const std::string& text) { return Json::parse(text); })
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 }  // namespace
 }  // namespace vorn
