@@ -19,6 +19,11 @@ std::string Failure(const std::filesystem::path& file, std::string_view reason) 
     return fmt::format("{}: {}", file.string(), reason);
 }
 
+/// The reason of the last call that failed.
+std::string CannotRead() {
+    return fmt::format("cannot be read: {}", std::strerror(errno));
+}
+
 /// What is wrong with a file of this kind and size, if anything.
 std::optional<std::string> FaultOf(bool isFolder, bool isRegular, uintmax_t size, uintmax_t most) {
     if (isFolder) return "is a folder, not a file";
@@ -58,10 +63,10 @@ void CheckFile(const std::filesystem::path& file, uintmax_t most) {
 std::string ReadFileText(const std::filesystem::path& file, uintmax_t most) {
     // Not waiting for a writer, so that a pipe is refused at once rather than read.
     const Descriptor descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (descriptor.Get() < 0) throw DataError(Failure(file, fmt::format("cannot be read: {}", std::strerror(errno))));
+    if (descriptor.Get() < 0) throw DataError(Failure(file, CannotRead()));
     struct stat status {};
     if (fstat(descriptor.Get(), &status) != 0) {
-        throw DataError(Failure(file, fmt::format("cannot be read: {}", std::strerror(errno))));
+        throw DataError(Failure(file, CannotRead()));
     }
     const auto size = static_cast<uintmax_t>(status.st_size);
     if (const auto fault = FaultOf(S_ISDIR(status.st_mode), S_ISREG(status.st_mode), size, most)) {
@@ -74,7 +79,7 @@ std::string ReadFileText(const std::filesystem::path& file, uintmax_t most) {
         if (length == text.size()) text.resize(std::min<uintmax_t>(text.size() * 2 + 4096, most + 1));
         const ssize_t read = ::read(descriptor.Get(), text.data() + length, text.size() - length);
         if (read < 0 && errno == EINTR) continue;
-        if (read < 0) throw DataError(Failure(file, fmt::format("cannot be read: {}", std::strerror(errno))));
+        if (read < 0) throw DataError(Failure(file, CannotRead()));
         if (read == 0) break;
         length += static_cast<size_t>(read);
         if (length > most) throw DataError(Failure(file, *FaultOf(false, true, length, most)));
