@@ -354,6 +354,92 @@ TEST_F(GameServer, RemembersTheStateOfTheActivities) {
     EXPECT_EQ(UserData("activityData", "giftPackState"), "2");
 }
 
+TEST_F(GameServer, AnswersARequestSentAgainUnderItsIdAsAtFirstAndActsOnce) {
+    const auto withId = [](json body, const std::string& id) {
+        body["requestId"] = id;
+        return body.dump();
+    };
+    struct Kind {
+        const char* path;
+        json body;
+        const char* mainKey;
+        const char* key;
+    };
+    const Kind kKinds[] = {
+        {"api/doSign", {{"signIndex", 1}}, "Sign", nullptr},
+        {"api/activityCode", {{"GiftKey", "ONCE"}}, nullptr, nullptr},
+        {"api/doVideo", {{"key", "signVideo"}}, "videos", "signVideo"},
+        {"api/giftStateParameter", {{"curGiftState", "buyGiftState"}}, "activityData", "giftPackState"},
+        {"api/saveGiftTimePram", {{"openGiftTime", "openGiftTime"}}, "activityData", "openGiftTime"},
+        {"api/saveEvaluation",
+         {{"starCount", 4}, {"text", ""}, {"MAXLevelIndex", 3}, {"currentLan", 1}},
+         nullptr,
+         nullptr},
+    };
+    for (const Kind& kind : kKinds) {
+        const std::string id = std::string("first-") + (kind.path + 4);
+        const json first = Envelope(ann, kind.path, withId(kind.body, id));
+        ASSERT_EQ(first["code"], 0) << kind.path << first;
+        const std::string before = kind.key ? UserData(kind.mainKey, kind.key) : "";
+        server.Restart(kStart + kHour);
+        const json again = Envelope(ann, kind.path, withId(kind.body, id));
+        EXPECT_EQ(again["data"], first["data"]) << kind.path;
+        EXPECT_EQ(again["code"], 0) << kind.path;
+        EXPECT_GE(again["time"], kStart + kHour) << kind.path << ": the time is the server's present one";
+        if (kind.key) {
+            EXPECT_EQ(UserData(kind.mainKey, kind.key), before) << kind.path;
+        }
+    }
+    EXPECT_EQ(Data(ann, "api/signInfo")["signTimes"], 1);
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM redemptions WHERE code = 'ONCE'"), "1");
+    // Without the id, the same requests are new ones.
+    EXPECT_EQ(Data(ann, "api/activityCode", {{"GiftKey", "ONCE"}})["state"], 2);
+    EXPECT_EQ(Envelope(ann, "api/doSign", json({{"signIndex", 2}}).dump())["code"], -2);
+}
+
+TEST_F(GameServer, ALateRepeatOfAnOlderChangeUndoesNoNewerOne) {
+    const auto save = [&](const std::string& id, const char* step, int coins) {
+        return Envelope(ann, "api/savePigRankData",
+                        json({{"pigRankStep", step}, {"pigCollectCoin", coins}, {"requestId", id}}).dump());
+    };
+    EXPECT_EQ(save("full", "1", 300)["code"], 0);
+    EXPECT_EQ(save("broken", "-1", 0)["code"], 0);
+    EXPECT_EQ(save("full", "1", 300)["code"], 0);
+    EXPECT_EQ(UserData("activityData", "pigRankStep"), "-1");
+    EXPECT_EQ(UserData("activityData", "pigCollectCoin"), "0");
+}
+
+TEST_F(GameServer, KeepsARefusalAsTheAnswerAndRefusesAnIdThatIsNoPlainTextOrAnothersKind) {
+    const auto sign = [&](const json& id, int day) {
+        return Envelope(ann, "api/doSign", json({{"signIndex", day}, {"requestId", id}}).dump())["code"];
+    };
+    EXPECT_EQ(sign("early", 2), -2);
+    EXPECT_EQ(sign("early", 1), -2) << "the first answer, though this sign would now be taken";
+    EXPECT_EQ(Data(ann, "api/signInfo")["signTimes"], 0);
+    EXPECT_EQ(sign("one", 1), 0);
+    const json kBadIds[] = {"", std::string(65, 'a'), "a b", "a'--", 7, nullptr};
+    for (const json& id : kBadIds) EXPECT_EQ(sign(id, 1), -2) << id;
+    EXPECT_EQ(Envelope(ann, "api/doVideo", json({{"key", "signVideo"}, {"requestId", "one"}}).dump())["code"], -2);
+    EXPECT_EQ(UserData("videos", "signVideo"), "1");
+
+    // Ids are the account's own: another player's same id is a request of theirs.
+    const Player bob = Login("bob's phone");
+    EXPECT_EQ(Envelope(bob, "api/doSign", json({{"signIndex", 1}, {"requestId", "one"}}).dump())["code"], 0);
+}
+
+TEST_F(GameServer, KeepsTheLatestHundredAnswersOfAnAccount) {
+    const auto openGift = [&](int number) {
+        return Data(ann, "api/saveGiftTimePram",
+                    {{"openGiftTime", "openGiftTime"}, {"requestId", "n" + std::to_string(number)}});
+    };
+    std::vector<json> first;
+    for (int number = 0; number <= 100; ++number) first.push_back(openGift(number));
+    EXPECT_EQ(server.Sql("SELECT count(*) FROM answers"), "100");
+    server.Restart(kStart + kHour);
+    EXPECT_EQ(openGift(1), first[1]) << "still kept";
+    EXPECT_GE(std::stoll(openGift(0)["value"].get<std::string>()), kStart + kHour) << "forgotten: a new request";
+}
+
 TEST_F(GameServer, ListsThePresentRoundOfAnActivityAndNoneThatIsOver) {
     const json bank = {{"id", 1},
                        {"activityId", "bank"},

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "server/accounts.h"
+#include "server/answers.h"
 #include "server/game_requests.h"
 #include "server/growing_pool.h"
 #include "server/protocol.h"
@@ -110,18 +111,31 @@ void GameServer::Route(const std::string& path, Handler handler, Access access) 
 json GameServer::Answer(const httplib::Request& request, const std::string& body, Handler handler, Access access) {
     const std::scoped_lock lock(mMutex);
     const int64_t now = SystemTime() + mClockOffset;
+    const std::string user = request.get_header_value("userId");
+    std::optional<std::string> requestId;
     const auto refuse = [&](Code code, const std::string& message) {
         fmt::print(stderr, "vorn-server: {} refused: {}\n", request.path, message);
+        // A refusal is an answer too, which a request sent again must meet; a database that failed is none.
+        if (requestId && code != Code::DbErr) Keep(user, *requestId, request.path, {code, "", message});
         return Envelope(code, "", message, now);
     };
     try {
         auto transaction = mStore.Begin();
-        Call call{mStore, mCatalog, now, request.get_header_value("userId"), nullptr};
+        Call call{mStore, mCatalog, now, user, nullptr};
         if (access == Access::SessionOnly) Authenticate(mStore, call.user, request.get_header_value("token"));
         if (!body.empty()) call.body = ParseJson(body, Comments::Refused);
+        // Only a session proves whose answers these are.
+        if (access == Access::SessionOnly) requestId = RequestIdOf(call.body);
+        if (requestId) {
+            // The game did not hear the first answer, and asks again: it hears the same, and nothing changes twice.
+            if (const auto first = FirstAnswer(mStore, user, *requestId, request.path)) {
+                return Envelope(first->code, first->data, first->message, now);
+            }
+        }
         // A stored text that is no UTF-8, such as a record from before records were read, is sent with U+FFFD in its
         // place: refused, it would keep its player from logging in at all.
         const std::string data = handler(call).dump(-1, ' ', false, json::error_handler_t::replace);
+        if (requestId) KeepAnswer(mStore, user, *requestId, request.path, {Code::Ok, data, ""});
         transaction.commit();
         return Envelope(Code::Ok, data, "", now);
     } catch (const Refusal& refusal) {
@@ -133,6 +147,17 @@ json GameServer::Answer(const httplib::Request& request, const std::string& body
         return refuse(Code::ClientErr, kUnreadableBody);
     } catch (const SQLite::Exception& error) {
         return refuse(Code::DbErr, error.what());
+    }
+}
+
+void GameServer::Keep(const std::string& user, const std::string& requestId, const std::string& path,
+                      const KeptAnswer& answer) {
+    try {
+        auto transaction = mStore.Begin();
+        KeepAnswer(mStore, user, requestId, path, answer);
+        transaction.commit();
+    } catch (const SQLite::Exception& error) {
+        fmt::print(stderr, "vorn-server: the answer to {} is not kept: {}\n", path, error.what());
     }
 }
 

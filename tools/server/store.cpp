@@ -17,6 +17,9 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS coin_banks (user TEXT PRIMARY KEY, step TEXT, coins INTEGER);
     CREATE TABLE IF NOT EXISTS ratings (user TEXT PRIMARY KEY, stars INTEGER, text TEXT, level INTEGER, language INTEGER);
     CREATE TABLE IF NOT EXISTS redemptions (code TEXT, user TEXT, PRIMARY KEY (code, user));
+    CREATE TABLE IF NOT EXISTS answers (
+        number INTEGER PRIMARY KEY, user TEXT, id TEXT, request TEXT, code INTEGER, data TEXT, message TEXT,
+        UNIQUE (user, id));
 )";
 
 }  // namespace
