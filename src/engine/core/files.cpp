@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "engine/core/fields.h"
@@ -58,6 +59,10 @@ void CheckFile(const std::filesystem::path& file, uintmax_t most) {
     if (const auto fault = FaultOf(std::filesystem::is_directory(status), isRegular, size, most)) {
         throw DataError(Failure(file, *fault));
     }
+}
+
+void CheckRegularFile(const std::filesystem::path& file) {
+    CheckFile(file, std::numeric_limits<uintmax_t>::max());
 }
 
 std::string ReadFileText(const std::filesystem::path& file, uintmax_t most) {
