@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include "engine/core/fields.h"
@@ -24,11 +25,20 @@ std::string CannotRead() {
     return fmt::format("cannot be read: {}", std::strerror(errno));
 }
 
+/// A number of bytes in the largest unit that holds it whole: "16 MiB", "512 KiB", "1000 bytes".
+std::string Amount(uintmax_t bytes) {
+    constexpr uintmax_t kKiB = uintmax_t{1} << 10;
+    constexpr uintmax_t kMiB = uintmax_t{1} << 20;
+    if (bytes >= kMiB && bytes % kMiB == 0) return fmt::format("{} MiB", bytes / kMiB);
+    if (bytes >= kKiB && bytes % kKiB == 0) return fmt::format("{} KiB", bytes / kKiB);
+    return fmt::format("{} {}", bytes, bytes == 1 ? "byte" : "bytes");
+}
+
 /// What is wrong with a file of this kind and size, if anything.
 std::optional<std::string> FaultOf(bool isFolder, bool isRegular, uintmax_t size, uintmax_t most) {
     if (isFolder) return "is a folder, not a file";
     if (!isRegular) return "is no regular file";
-    if (size > most) return fmt::format("is larger than {} MiB", most >> 20);
+    if (size > most) return "is larger than " + Amount(most);
     return std::nullopt;
 }
 
@@ -58,6 +68,10 @@ void CheckFile(const std::filesystem::path& file, uintmax_t most) {
     if (const auto fault = FaultOf(std::filesystem::is_directory(status), isRegular, size, most)) {
         throw DataError(Failure(file, *fault));
     }
+}
+
+void CheckRegularFile(const std::filesystem::path& file) {
+    CheckFile(file, std::numeric_limits<uintmax_t>::max());
 }
 
 std::string ReadFileText(const std::filesystem::path& file, uintmax_t most) {

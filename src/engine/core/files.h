@@ -17,6 +17,9 @@ inline constexpr uintmax_t kLevel = uintmax_t{1} << 20;
 /// of at most `most` bytes or nothing at all. A device or a pipe could be read without end, or never answer.
 void CheckFile(const std::filesystem::path& file, uintmax_t most);
 
+/// As `CheckFile`, for a file of any size: what stands at `file` must be a regular file or nothing at all.
+void CheckRegularFile(const std::filesystem::path& file);
+
 /// The whole of a regular file of at most `most` bytes. Throws `DataError`, naming the file and the reason, before
 /// anything is read from what is no such file.
 std::string ReadFileText(const std::filesystem::path& file, uintmax_t most);

@@ -3,9 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +11,7 @@
 #include <variant>
 
 #include "engine/core/fields.h"
+#include "engine/core/key_index.h"
 #include "engine/core/utf8.h"
 
 namespace vorn {
@@ -34,7 +33,7 @@ struct HugeNumber {
 };
 
 /// Builds the value as the parser reads it, in time linear in the text. The object type keeps its keys in order and
-/// would look each new key up among those before it, so an open object with many keys gets an index of its own.
+/// would look each new key up among those before it, so each open object has a `KeyIndex` of its own.
 /// The depth is the parser's own, so no comment or text can hide a bracket from it: past the deepest allowed, the
 /// parser is stopped, or under `Damage::ReadPast` the value is read past and kept as a discarded one.
 class Builder {
@@ -59,9 +58,9 @@ public:
     bool key(std::string& name) {
         if (mSkipped > 0) return true;
         Level& level = mOpen.back();
-        auto& members = static_cast<Members&>(level.Value().get_ref<Json::object_t&>());
+        auto& members = static_cast<JsonMembers&>(level.value->get_ref<Json::object_t&>());
         // A repeated key keeps its first place and takes the last value, as the object type's own insert does.
-        mSlot = &members[level.Place(members, name)].second;
+        mSlot = &members[level.keys.Place(members, name)].second;
         return true;
     }
 
@@ -83,76 +82,16 @@ public:
     size_t TooDeep() const { return mTooDeep; }
 
 private:
-    using Members = std::vector<std::pair<const std::string, Json>>;
-    static_assert(std::is_base_of_v<Members, Json::object_t>);
-
-    /// An open array or object. A small object is searched as it is; a larger one gets an index, open addressing over
-    /// the hashes of its keys, which stays small and near at hand: one of the library's maps costs a node a key.
-    class Level {
-    public:
-        explicit Level(Json* value) : mValue(value) {}
-
-        Json& Value() const { return *mValue; }
-
-        /// The place of `name` among the members, added at their end when it is new.
-        size_t Place(Members& members, std::string& name) {
-            if (mSlots.empty() && members.size() < kSearchedInPlace) {
-                const auto found = std::ranges::find(members, name, &Members::value_type::first);
-                if (found != members.end()) return static_cast<size_t>(found - members.begin());
-                members.emplace_back(std::move(name), nullptr);
-                return members.size() - 1;
-            }
-            if (mSlots.empty()) Index(members);
-            const size_t hash = std::hash<std::string_view>()(name);
-            size_t at = hash & (mSlots.size() - 1);
-            for (; mSlots[at].place != kEmpty; at = (at + 1) & (mSlots.size() - 1)) {
-                const Slot& slot = mSlots[at];
-                if (slot.hash == hash && members[slot.place].first == name) return slot.place;
-            }
-            mSlots[at] = {members.size(), hash};
-            members.emplace_back(std::move(name), nullptr);
-            // Never more than half full, so that a search ends soon.
-            if (members.size() * 2 > mSlots.size()) Grow();
-            return members.size() - 1;
-        }
-
-    private:
-        static constexpr size_t kSearchedInPlace = 16;
-        static constexpr size_t kEmpty = std::numeric_limits<size_t>::max();
-
-        struct Slot {
-            size_t place = kEmpty;
-            size_t hash = 0;
-        };
-
-        void Index(const Members& members) {
-            mSlots.assign(std::bit_ceil(members.size() * 4), Slot{});
-            for (size_t place = 0; place < members.size(); ++place) {
-                Put({place, std::hash<std::string_view>()(members[place].first)});
-            }
-        }
-
-        void Grow() {
-            std::vector<Slot> slots = std::exchange(mSlots, std::vector<Slot>(mSlots.size() * 2));
-            for (const Slot& slot : slots) {
-                if (slot.place != kEmpty) Put(slot);
-            }
-        }
-
-        void Put(const Slot& slot) {
-            size_t at = slot.hash & (mSlots.size() - 1);
-            while (mSlots[at].place != kEmpty) at = (at + 1) & (mSlots.size() - 1);
-            mSlots[at] = slot;
-        }
-
-        Json* mValue;
-        std::vector<Slot> mSlots;
+    /// An open array or object, and for an object the places of its keys.
+    struct Level {
+        Json* value;
+        KeyIndex keys;
     };
 
     /// Where the next value goes. A value that is open keeps its place: nothing is added to its container meanwhile.
     Json* Slot() {
         if (mOpen.empty()) return &mRoot;
-        Json& container = mOpen.back().Value();
+        Json& container = *mOpen.back().value;
         if (container.is_array()) return &container.get_ref<Json::array_t&>().emplace_back();
         return mSlot;
     }
@@ -171,7 +110,7 @@ private:
         }
         Json* value = Slot();
         *value = Json(kind);
-        mOpen.emplace_back(value);
+        mOpen.push_back({value, {}});
         return true;
     }
 

@@ -4,7 +4,6 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 
 #include <cstdio>
-#include <limits>
 #include <mutex>
 #include <optional>
 
@@ -58,7 +57,7 @@ void Write(Level level, std::string_view text) {
 void OpenFile(const std::filesystem::path& file) {
     try {
         // Opening a pipe to write would wait for a reader.
-        CheckFile(file, std::numeric_limits<uintmax_t>::max());
+        CheckRegularFile(file);
     } catch (const DataError& failure) {
         return Warning("No log file: {}", failure.what());
     }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/fields.h"
 #include "engine/core/files.h"
@@ -52,7 +51,7 @@ Image Image::FromPng(std::string_view bytes) {
 
 void Image::SavePng(const std::filesystem::path& file) const {
     // Opening a pipe to write would wait for a reader; a device could take anything.
-    CheckFile(file, std::numeric_limits<uintmax_t>::max());
+    CheckRegularFile(file);
     if (IMG_SavePNG(SurfaceOver(*this).get(), file.c_str()) != 0) {
         throw std::runtime_error("Cannot write " + file.string() + ": " + IMG_GetError());
     }

@@ -33,7 +33,7 @@ bool HasLog(const fs::path& file) {
 /// set aside. The store has no limit of size: it is the player's own, and what it keeps aside grows with its damage.
 void CheckFiles(const fs::path& file) {
     for (const char* suffix : {"", kLogSuffix, kIndexSuffix}) {
-        CheckFile(WithSuffix(file, suffix), std::numeric_limits<uintmax_t>::max());
+        CheckRegularFile(WithSuffix(file, suffix));
     }
 }
 

@@ -3,7 +3,6 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/device.h"
@@ -34,7 +33,7 @@ void Journal::Append(const Json& entry) {
 void Journal::Open() {
     try {
         // Opening a pipe to write would wait for a reader.
-        CheckFile(mFile, std::numeric_limits<uintmax_t>::max());
+        CheckRegularFile(mFile);
     } catch (const DataError& failure) {
         throw spdlog::spdlog_ex(failure.what());
     }
