@@ -83,15 +83,16 @@ void Activity_GiftPack::SetState(std::string state, const char* report) {
 }
 
 void Activity_GiftPack::SaveOpenGiftTime() {
-    HttpRequestGiftTime request;
-    request.openGiftTime = kTimeKey;
-    NetworkManager::Instance().SendHttpRequest("saveGiftTimePram", request);
-
     // The preference is a float, so the time is good to about two minutes.
     const auto stored = static_cast<float>(CommonTools::ServerNow());
     Prefs::Instance().SetFloat(PlayerKey::GiftTimeChange, stored);
     openGiftTime = static_cast<int64_t>(stored);
+    // Before the request, which keeps what the player is shown until the server has heard of it.
     SetUserValue(kTimeKey, std::to_string(openGiftTime));
+
+    HttpRequestGiftTime request;
+    request.openGiftTime = kTimeKey;
+    NetworkManager::Instance().SendHttpRequest("saveGiftTimePram", request);
 }
 
 std::optional<Activity_GiftPack::Period> Activity_GiftPack::CurrentPeriod() const {

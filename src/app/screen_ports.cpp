@@ -9,6 +9,8 @@
 #include "ui/dialogs/ui_confirm_panel.h"
 #include "ui/home/ui_home_panel.h"
 #include "ui/menu/ui_logo.h"
+#include "ui/settings/gift_code_part.h"
+#include "ui/sign/sign_book.h"
 
 namespace vorn {
 namespace {
@@ -39,6 +41,11 @@ void ConnectSession(ServerPorts::Screens& screens) {
     screens.destroyAllViews = [] { UIManager::HideAllUI(true); };
 }
 
+void ConnectAnswers(ServerPorts::Answers& answers) {
+    answers.sign = [](const PendingAnswer& answer) { SignBook::Instance().OnSignAnswer(answer); };
+    answers.giftCode = GiftCodePart::PayAnswer;
+}
+
 bool IsResultInFront() {
     const std::vector<const UIView*> views = UIManager::VisibleViews();
     return !views.empty() && views.back() == UIManager::GetPanelScript(kViewId<UIPlayResultPanel>);
@@ -50,6 +57,7 @@ void ConnectScreenPorts() {
     ConnectBattle(BattleViews::Instance());
     ConnectActivities(ActivityPorts::Instance());
     ConnectSession(ServerPorts::Instance().screens);
+    ConnectAnswers(ServerPorts::Instance().answers);
     Host::Instance().hasRoomInCentre = IsResultInFront;
 }
 

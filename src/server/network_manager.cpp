@@ -47,6 +47,7 @@ bool NetworkManager::Init() {
 
 void NetworkManager::LogicFrame() {
     VexlSdkHandler::Instance().onUpdate();
+    SendPending();
 }
 
 void NetworkManager::OnApplicationPause(bool pause) {
@@ -64,6 +65,7 @@ void NetworkManager::BeginLogin() {
     const std::string deviceId = SDKHelper::GetDeviceId(true);
     GlobalData::Instance().UserName = deviceId;
     VexlSdkHandler::Instance().onStart(deviceId);
+    mPending.Load();
     mFirstConnect = true;
     AwaitLogin(VexlSdkHandler::quicklogin);
 }
@@ -71,6 +73,7 @@ void NetworkManager::BeginLogin() {
 void NetworkManager::AwaitLogin(int (*request)()) {
     Screens().openWait();
     mIsLoggingIn = true;
+    mPending.Hold();
     // Only a result closes the wait view, and a library that is missing gives none.
     if (request() < 0) LoginResult(false, "", "", "");
 }
@@ -97,6 +100,8 @@ void NetworkManager::EnterGame(const std::string& userId, const std::string& tok
     player.UserId = userId;
     player.UserToken = token;
     player.SceneID = scene;
+    mPending.Resume(userId);
+    mPending.ShowAhead();
     OpenMainMenuOnRecord();
     if (std::exchange(mFirstConnect, false)) PostDailyRequests();
 }
@@ -133,7 +138,7 @@ void NetworkManager::Reconnect(int (*request)()) {
 
 bool NetworkManager::IsReplyDue() const {
     return VexlSdkHandler::Instance().IsStarted() &&
-           (mIsLoggingIn || !mRequestList.empty() || AbNative::vexlab_isSyncing());
+           (mIsLoggingIn || !mRequestList.empty() || mPending.IsInFlight() || AbNative::vexlab_isSyncing());
 }
 
 }  // namespace vorn

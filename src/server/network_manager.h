@@ -2,12 +2,15 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "framework/modules/module.h"
 #include "server/native/ab_native.h"
+#include "server/native/http_native.h"
 #include "server/requests/http_request.h"
+#include "server/requests/pending_requests.h"
 
 namespace vorn {
 
@@ -39,7 +42,9 @@ public:
 
     /// Posts an empty body.
     std::string SendHttpRequest(std::string_view funName, HttpCallback callback);
-    /// Posts the record's fields; the reply goes to its `callback`. The record need not outlive the call.
+    /// Posts the record's fields; the reply goes to its `callback`. The record need not outlive the call. A request
+    /// that changes what the server keeps waits in the profile for its answer, and its callback hears that answer
+    /// only within this run; see `PendingRequests`.
     std::string SendHttpRequest(std::string_view funName, const HttpRequestBase& request);
     /// The request's callback will not run. An error code in its reply still opens the session's dialog.
     void RemoveRequest(const std::string& key);
@@ -66,9 +71,14 @@ private:
     void EnterGame(const std::string& userId, const std::string& token, const std::string& scene);
     void PostDailyRequests();
     std::string Post(std::string_view funName, const std::string& body, HttpCallback callback);
+    /// Why the body did not go out, if it did not; `onReply` runs if it did.
+    std::optional<std::string> PostBody(std::string_view funName, const std::string& body,
+                                        const Vexl::HttpNative::HttpCallbackDelegate& onReply);
+    void SendPending();
 
     /// By key: posted, and neither answered nor cancelled.
     std::map<std::string, std::shared_ptr<HttpRequestBase>> mRequestList;
+    PendingRequests mPending;
     uint64_t mRequestCount = 0;
     bool mFirstConnect = false;
     bool mIsLoggingIn = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/singleton.h"
+#include "server/requests/pending_requests.h"
 
 namespace vorn {
 
@@ -22,6 +23,14 @@ public:
         /// Puts the sign-in view into the home page's pop-up queue: once, with weight 1.
         std::function<void()> queueSignIn = [] {};
     } screens;
+
+    /// Answers that pay, at whatever start they arrive. Each pays once: when it first arrives.
+    struct Answers {
+        /// "doSign": grants the day of the request's `signIndex` and shows it.
+        std::function<void(const PendingAnswer&)> sign = [](const PendingAnswer&) {};
+        /// "activityCode": grants what an accepted code gives, and shows it unless the screen that asked does.
+        std::function<void(const PendingAnswer&)> giftCode = [](const PendingAnswer&) {};
+    } answers;
 
     struct Activities {
         /// The server's user data or its activity list has arrived.

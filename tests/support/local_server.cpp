@@ -63,6 +63,14 @@ void LocalServer::Kill() {
     waitpid(std::exchange(mProcess, 0), nullptr, 0);
 }
 
+void LocalServer::Stop() const {
+    if (mProcess != 0) kill(mProcess, SIGSTOP);
+}
+
+void LocalServer::Continue() const {
+    if (mProcess != 0) kill(mProcess, SIGCONT);
+}
+
 void LocalServer::Restart(std::optional<int64_t> clock) {
     Kill();
     const auto& folder = mFolder.Path();

@@ -30,6 +30,10 @@ public:
 
     /// Without warning, as a crash would.
     void Kill();
+    /// Holds it, as a machine that stalls: connections are still taken, and their requests wait to be read.
+    void Stop() const;
+    /// Lets a held server go on, with what waited.
+    void Continue() const;
     /// Kills it if it runs, and starts it on the same database. Returns once it listens.
     void Restart(std::optional<int64_t> clock = {});
 

@@ -7,6 +7,11 @@ inline constexpr char Record[] = "vorn_Record";  ///< string
 /// Followed by 1, 2, ...: the texts of records that could not be read.
 inline constexpr char DamagedRecord[] = "vorn_Record_damaged_";
 
+/// string: the requests that change what the server keeps and still wait for its answer, as JSON.
+inline constexpr char PendingRequests[] = "vorn_PendingRequests";
+/// Followed by 1, 2, ...: texts of them that could not be read.
+inline constexpr char DamagedPendingRequests[] = "vorn_PendingRequests_damaged_";
+
 inline constexpr char Sound[] = "sound";              ///< int, 1 is on
 inline constexpr char Music[] = "music";              ///< int, 1 is on
 inline constexpr char Curlan[] = "curlan";            ///< int, a `LanType`

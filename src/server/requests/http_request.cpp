@@ -16,6 +16,15 @@ void LogNetworkError(int code) {
     Log::Error("网络错误 {}", code);
 }
 
+/// A server that is away, overloaded or being restarted says so with these; what it refuses for good, with the
+/// other statuses of 400 and up.
+bool IsWorthRetrying(int status) {
+    constexpr int kTimeout = 408;
+    constexpr int kTooMany = 429;
+    constexpr int kServerError = 500;
+    return status == kNoReply || status == kTimeout || status == kTooMany || status >= kServerError;
+}
+
 /// 0 for a reply that is not a refusal.
 int ErrorCodeOf(const HttpRespondBase& envelope, int transportCode) {
     const eErrCode code{envelope.code};
@@ -27,18 +36,32 @@ int ErrorCodeOf(const HttpRespondBase& envelope, int transportCode) {
 
 void HttpRequestBase::RequestCallback(bool bSuc, const std::string& szUrl, int nResultCode,
                                       const std::string& szBody) const {
-    if (!bSuc && nResultCode == kNoReply) return LogNetworkError(kNoReply);
-    const auto envelope = ReadReply<HttpRespondBase>(szBody, fmt::format("{} (status {})", szUrl, nResultCode));
-    if (!envelope) return;
+    HttpRespondBase envelope;
+    if (Judge(bSuc, szUrl, nResultCode, szBody, envelope) != ReplyOutcome::Answered || !callback) return;
+    // Without a time the server's clock would be taken to stand at 1970.
+    if (envelope.time) *CommonTools::ServerDifTime = *envelope.time - CommonTools::LocalNow();
+    callback(true, envelope.data, envelope.time.value_or(CommonTools::ServerNow()));
+}
 
-    if (const int error = ErrorCodeOf(*envelope, nResultCode)) {
-        LogNetworkError(error);
-        ShowError(error);
-    } else if (bSuc && callback) {
-        // Without a time the server's clock would be taken to stand at 1970.
-        if (envelope->time) *CommonTools::ServerDifTime = *envelope->time - CommonTools::LocalNow();
-        callback(true, envelope->data, envelope->time.value_or(CommonTools::ServerNow()));
+ReplyOutcome HttpRequestBase::Judge(bool bSuc, const std::string& szUrl, int nResultCode, const std::string& szBody,
+                                    HttpRespondBase& envelope) {
+    if (!bSuc && nResultCode == kNoReply) {
+        LogNetworkError(kNoReply);
+        return ReplyOutcome::Unanswered;
     }
+    const auto read = ReadReply<HttpRespondBase>(szBody, fmt::format("{} (status {})", szUrl, nResultCode));
+    if (read) {
+        if (const int error = ErrorCodeOf(*read, nResultCode)) {
+            LogNetworkError(error);
+            ShowError(error);
+            return ReplyOutcome::Ended;
+        }
+        if (bSuc) {
+            envelope = *read;
+            return ReplyOutcome::Answered;
+        }
+    }
+    return IsWorthRetrying(nResultCode) ? ReplyOutcome::Unanswered : ReplyOutcome::Ended;
 }
 
 void HttpRequestBase::ShowError(int errorCode) {

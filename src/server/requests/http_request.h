@@ -8,6 +8,17 @@
 namespace vorn {
 
 class JsonWriter;
+struct HttpRespondBase;
+
+/// What a reply says of its request.
+enum class ReplyOutcome {
+    /// No answer came, or one that asks to try again later: the server may or may not have acted.
+    Unanswered,
+    /// A success, whose envelope holds the data.
+    Answered,
+    /// A refusal, or a reply that cannot be read.
+    Ended,
+};
 
 /// (dataOk, data, serverTime). Runs for a successful reply only, so `dataOk` is always true.
 /// `data` is the payload's text; see `ReadPayload`.
@@ -20,6 +31,9 @@ struct HttpRequestBase {
 
     /// Judges a reply: a good one goes to `callback`, a refusal to the session's dialog, anything else to the log.
     void RequestCallback(bool bSuc, const std::string& szUrl, int nResultCode, const std::string& szBody) const;
+    /// Judges a reply as `RequestCallback` does: logs what failed and takes a refusal to the session's dialog.
+    static ReplyOutcome Judge(bool bSuc, const std::string& szUrl, int nResultCode, const std::string& szBody,
+                              HttpRespondBase& envelope);
     static void ShowError(int errorCode);
 
     /// None means that the reply's data is not read.

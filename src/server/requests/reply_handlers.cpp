@@ -1,4 +1,5 @@
 #include "data/player/global_data.h"
+#include "data/rules/type_extend.h"
 #include "server/network_manager.h"
 #include "server/ports.h"
 #include "server/requests/http_respond.h"
@@ -19,8 +20,11 @@ void NetworkManager::SignPostCallback(bool dataOk, const std::string& data, int6
     if (!info) return;
     GlobalData::UpdateUserData("Sign", UserData{"lastsigntime", std::to_string(info->lastSignTime)});
     GlobalData::UpdateUserData("Sign", UserData{"signtimes", std::to_string(info->signTimes)});
+    // A sign that has not reached the server yet has signed today all the same.
+    mPending.ShowAhead();
     GlobalData::Instance().subject.Notify(DataEvt::SignState);
-    if (CommonTools::IsLaterDate(CommonTools::ServerNow(), info->lastSignTime)) {
+    const auto lastSignTime = TypeExtend::TryInt64(GlobalData::GetUserData("Sign", "lastsigntime").value_or(""));
+    if (CommonTools::IsLaterDate(CommonTools::ServerNow(), lastSignTime.value_or(0))) {
         ServerPorts::Instance().screens.queueSignIn();
     }
 }
@@ -31,6 +35,8 @@ void NetworkManager::LoginPostCallback(bool dataOk, const std::string& data, int
     if (!reply) return;
     *CommonTools::LastLoginTime = serverTime;
     for (const auto& [mainKey, pairs] : reply->userData) GlobalData::UpdateUserData(mainKey, pairs);
+    // What the server has not heard of yet stays as the player saw it.
+    mPending.ShowAhead();
     AnnounceActivityData();
     // Only now, for an activity that opened without its user data would take the player for a newcomer.
     SendHttpRequest("activityList", {this, &NetworkManager::ActivityPostCallback});
@@ -50,6 +56,7 @@ void NetworkManager::VideoPostCallback(bool dataOk, const std::string& data, int
         const auto pair = ReadReply<UserData>(data, "doVideo");
         if (!pair) return;
         GlobalData::UpdateUserData("videos", *pair);
+        mPending.ShowAhead();
     }
     GlobalData::Instance().subject.Notify(DataEvt::SignState);
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/text_input.h"
 #include "sdk/sdk_manager.h"
 #include "server/network_manager.h"
+#include "ui/core/ui_manager.h"
 #include "ui/settings/online_account.h"
 
 namespace vorn {
@@ -33,29 +34,30 @@ void Grant(const gift& reward) {
     if (row->ID == PropId::GoldenAim) GlobalData::SetUseGoldLine(false);
 }
 
-/// The server takes a code only once, so an accepted one pays at once, whatever has become of the screen that asked.
-void Redeem(const std::string& code, Callback<const HttpRespondGiftData&> onAnswer) {
-    const auto onReply = [code, onAnswer = std::move(onAnswer)](bool, const std::string& data, int64_t) {
-        const auto answer = ReadPayload<HttpRespondGiftData>(data, kRequest);
-        if (!answer) return;
-        if (answer->state == kAccepted) {
-            for (const gift& reward : answer->reward) Grant(reward);
-            GlobalData::SendAction(ABAddRewardData(code));
-        }
-        onAnswer(*answer);
-    };
-
-    HttpRequestGiftKey request;
-    request.GiftKey = code;
-    request.userId = GlobalData::Instance().UserId;
-    request.platform = kPlatform;
-    request.callback = {&GlobalData::Instance(), onReply};
-    NetworkManager::Instance().SendHttpRequest(kRequest, request);
-}
+/// The code that an "activityCode" sent.
+struct SentCode {
+    std::string GiftKey;
+    void Read(Fields& fields) { fields.Require("GiftKey", GiftKey); }
+};
 
 }  // namespace
 
 VORN_COMPONENT(GiftCodePart);
+
+void GiftCodePart::PayAnswer(const PendingAnswer& answer) {
+    const auto reply = ReadPayload<HttpRespondGiftData>(answer.data, kRequest);
+    const auto sent = ReadReply<SentCode>(answer.body, kRequest);
+    if (!reply || !sent || reply->state != kAccepted) return;
+    std::vector<AwardItem> shown;
+    for (const gift& reward : reply->reward) {
+        Grant(reward);
+        shown.push_back({reward.itemid, reward.value});
+    }
+    GlobalData::SendAction(ABAddRewardData(sent->GiftKey));
+    // The settings show what a code gave while they wait for it; an answer that finds them gone, or comes at a later
+    // start, shows it here.
+    if (!answer.isWatched && !shown.empty()) UIManager::OpenUI<UINormalRewardPanel>(shown);
+}
 
 void GiftCodePart::Read(Fields& fields) {
     fields.Require("mTitle", mTitle);
@@ -88,7 +90,18 @@ void GiftCodePart::GiftInputSelect(Node&, bool selected) {
 }
 
 void GiftCodePart::Send() {
-    if (RequireOnlineAccount()) Redeem(GiftCodeInpit->Value(), {this, &GiftCodePart::ShowAnswer});
+    if (!RequireOnlineAccount()) return;
+    HttpRequestGiftKey request;
+    request.GiftKey = GiftCodeInpit->Value();
+    request.userId = GlobalData::Instance().UserId;
+    request.platform = kPlatform;
+    // The server takes a code only once, so its answer pays in `PayAnswer`, whatever has become of this screen.
+    request.callback = {this, [this](bool, const std::string& data, int64_t) {
+                            if (const auto answer = ReadPayload<HttpRespondGiftData>(data, kRequest)) {
+                                ShowAnswer(*answer);
+                            }
+                        }};
+    NetworkManager::Instance().SendHttpRequest(kRequest, request);
 }
 
 void GiftCodePart::ShowAnswer(const HttpRespondGiftData& answer) {

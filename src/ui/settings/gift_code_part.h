@@ -4,6 +4,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/singleton.h"
 #include "server/requests/http_respond.h"
+#include "server/requests/pending_requests.h"
 #include "ui/core/ui_view_son.h"
 
 namespace vorn {
@@ -15,6 +16,9 @@ class TextInput;
 class GiftCodePart : public UIViewSon {
 public:
     void Read(Fields& fields) override;
+
+    /// Grants what an accepted code gives, once, at whatever start its answer comes.
+    static void PayAnswer(const PendingAnswer& answer);
 
     Callback<> onRevealed;
     /// The rewards are the player's already.

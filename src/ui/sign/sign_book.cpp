@@ -39,6 +39,12 @@ float AsFloatOfSameDate(int64_t ms) {
     return nearest;
 }
 
+/// The day that a "doSign" asked for.
+struct SignedDay {
+    int signIndex = 0;
+    void Read(Fields& fields) { fields.Require("signIndex", signIndex); }
+};
+
 void GrantAndShow(int day, std::string Record_Sign::*award) {
     const auto* row = TableManager::GetRecord<Record_Sign>(std::to_string(day));
     if (!row) return;
@@ -78,22 +84,24 @@ void SignBook::Sign(int day, Callback<> onSigned) {
         onSigned();
         return;
     }
+    // Ahead of the server's word, so that the day is not signed again while the request waits for the server; its
+    // answer brings the server's own.
+    GlobalData::UpdateUserData("Sign", UserData{"signtimes", std::to_string(day)});
+    GlobalData::UpdateUserData("Sign", UserData{"lastsigntime", std::to_string(CommonTools::ServerNow())});
     HttpRequestSign request;
     request.signIndex = day;
-    request.callback = {
-        this, [this, day, onSigned = std::move(onSigned)](bool ok, const std::string& body, int64_t serverTime) {
-            SignSuccesCallback(day, ok, body, serverTime);
-            onSigned();
-        }};
+    request.callback = {this, [onSigned = std::move(onSigned)](bool, const std::string&, int64_t) { onSigned(); }};
     NetworkManager::Instance().SendHttpRequest("doSign", request);
 }
 
-void SignBook::SignSuccesCallback(int day, bool ok, const std::string& body, int64_t serverTime) {
-    const auto info = ok ? ReadPayload<HttpRespondSignInfo>(body, "doSign") : std::nullopt;
-    AnalyticsThinkingdata::Instance().TrackSigninWithNormal(info.has_value());
+void SignBook::OnSignAnswer(const PendingAnswer& answer) {
+    const auto info = ReadPayload<HttpRespondSignInfo>(answer.data, "doSign");
+    // The sign-in event belongs to an opening of the view.
+    if (answer.isWatched) AnalyticsThinkingdata::Instance().TrackSigninWithNormal(info.has_value());
     if (!info) return Log::Error("签到失败");
-    if (std::exchange(mPaidSignTime, info->lastSignTime) != info->lastSignTime) PayForSigning(day);
-    NetworkManager::Instance().SignPostCallback(true, body, serverTime);
+    const auto day = ReadReply<SignedDay>(answer.body, "doSign");
+    if (day && std::exchange(mPaidSignTime, info->lastSignTime) != info->lastSignTime) PayForSigning(day->signIndex);
+    NetworkManager::Instance().SignPostCallback(true, answer.data, answer.serverTime);
 }
 
 bool SignBook::CanTakeExtra() {
@@ -107,7 +115,7 @@ void SignBook::GrantExtra(int day) {
     NetworkManager& session = NetworkManager::Instance();
     HttpRequestVideo request;
     request.key = kSignVideo;
-    request.callback = {&session, &NetworkManager::VideoPostCallback};
+    // Its answer goes to `NetworkManager::VideoPostCallback`, at whatever start it comes.
     session.SendHttpRequest("doVideo", request);
 
     GrantAndShow(day, &Record_Sign::ExtAward);

@@ -5,6 +5,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/singleton.h"
+#include "server/requests/pending_requests.h"
 
 namespace vorn {
 
@@ -27,6 +28,8 @@ public:
 
     /// Signs the day, grants and shows its award, and raises `SignState`. `onSigned` waits for the server's reply.
     void Sign(int day, Callback<> onSigned);
+    /// Pays the day that the server has signed, at whatever start its answer comes.
+    void OnSignAnswer(const PendingAnswer& answer);
 
     /// The extra for a video exists online only, once a day.
     static bool CanTakeExtra();
@@ -35,8 +38,6 @@ public:
 private:
     friend Singleton;
     SignBook() = default;
-
-    void SignSuccesCallback(int day, bool ok, const std::string& body, int64_t serverTime);
 
     /// The server's time of the signing that was last paid for. It answers a repeated request with the same.
     std::optional<int64_t> mPaidSignTime;
