@@ -1,9 +1,8 @@
 #pragma once
-#include <httplib.h>
-
 #include <mutex>
 #include <optional>
 
+#include "server/bounded_head_server.h"
 #include "server/call.h"
 
 namespace vorn::server {
@@ -30,7 +29,7 @@ private:
     int64_t mClockOffset;
     std::mutex mMutex;
     socket_t mListener = INVALID_SOCKET;  ///< As the library makes it, in `Bind`.
-    httplib::Server mHttp;
+    BoundedHeadServer mHttp;
 };
 
 }  // namespace vorn::server
