@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "support/local_server.h"
@@ -66,6 +68,31 @@ std::string RawExchange(const LocalServer& server, const std::string& request) {
         }
     }
     close(connection);
+    return reply;
+}
+
+/// The server's resident memory in kB, from /proc.
+long ResidentKilobytes(const LocalServer& server) {
+    std::ifstream status(fmt::format("/proc/{}/status", server.Process()));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stol(line.substr(line.find_first_of("0123456789")));
+    }
+    return -1;
+}
+
+/// Sends `lines` over and over on `connection` until the server answers or ends the connection, or 4 MB have gone.
+/// Returns the answer, and adds what went to `sent`.
+std::string SendUntilAnswered(int connection, const std::string& lines, size_t& sent) {
+    constexpr size_t kMost = 4 << 20;
+    std::string reply(256, '\0');
+    for (size_t here = 0; here < kMost; here += lines.size()) {
+        pollfd answer{.fd = connection, .events = POLLIN, .revents = 0};
+        if (poll(&answer, 1, 0) > 0) break;
+        if (send(connection, lines.data(), lines.size(), MSG_NOSIGNAL) != std::ssize(lines)) break;
+        sent += lines.size();
+    }
+    const ssize_t got = recv(connection, reply.data(), reply.size(), 0);
+    reply.resize(std::max<ssize_t>(got, 0));
     return reply;
 }
 
@@ -334,6 +361,33 @@ TEST_F(GameServer, AnswersALoginBesideHundredsOfConnectionsThatSendNothing) {
     EXPECT_EQ(account["userId"], ann.userId);
     EXPECT_EQ(account["record"], kFirst);
     EXPECT_EQ(account["revision"], 1);
+}
+
+TEST_F(GameServer, RefusesAHeadWhoseLinesNeverEndAndKeepsItsMemory) {
+    // Each header line used to cost the server several times its length, and it kept them all: one such request took
+    // all of its memory, and then every login with it.
+    constexpr size_t kFlood = 50 << 20;
+    constexpr long kLeewayKilobytes = 8 << 10;
+    std::string lines;
+    while (lines.size() < 16 << 10) lines += "X-Filler: 0123456789\r\n";
+    const std::string start = "POST /qztvorn/login HTTP/1.1\r\nHost: localhost\r\n";
+    const long before = ResidentKilobytes(server);
+    ASSERT_GT(before, 0);
+
+    // A head still coming keeps no other player waiting.
+    int connection = Connect(server);
+    const std::string someLines = start + lines.substr(0, 50 * 22);
+    ASSERT_EQ(send(connection, someLines.data(), someLines.size(), MSG_NOSIGNAL), std::ssize(someLines));
+    EXPECT_FALSE(Login("bob's phone").token.empty());
+
+    for (size_t sent = 0; sent < kFlood && !HasFailure(); connection = Connect(server)) {
+        if (sent > 0) send(connection, start.data(), start.size(), MSG_NOSIGNAL);
+        EXPECT_THAT(SendUntilAnswered(connection, lines, sent), testing::StartsWith("HTTP/1.1 431 ")) << sent;
+        close(connection);
+    }
+    close(connection);
+    EXPECT_LT(ResidentKilobytes(server) - before, kLeewayKilobytes);
+    EXPECT_EQ(Login("ann's phone").userId, ann.userId);
 }
 
 TEST_F(GameServer, RemembersTheStateOfTheActivities) {

@@ -42,6 +42,9 @@ public:
     /// Makes every token invalid.
     void EndSessions() const { Sql("DELETE FROM sessions"); }
 
+    /// The process while it runs, or 0.
+    pid_t Process() const { return mProcess; }
+
     /// Holds everything that the server writes: its database and "server.log".
     const TempFolder& Folder() const { return mFolder; }
 

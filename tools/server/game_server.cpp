@@ -65,8 +65,6 @@ GameServer::GameServer(Store& store, const Catalog& catalog, std::optional<int64
     : mStore(store), mCatalog(catalog), mClockOffset(startTime ? *startTime - SystemTime() : 0) {
     mHttp.set_payload_max_length(kMaxBodyBytes);
     mHttp.set_tcp_nodelay(true);
-    // A connection is kept for one request only, so that a client that keeps it idle does not hold its thread.
-    mHttp.set_keep_alive_max_count(1);
     // The library takes ownership of the pool.
     mHttp.new_task_queue = [] { return std::make_unique<GrowingPool>(kMaxThreads).release(); };
     // The library's default would let a second server share the port, and the players' requests with it.

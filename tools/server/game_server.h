@@ -1,10 +1,9 @@
 #pragma once
-#include <httplib.h>
-
 #include <mutex>
 #include <optional>
 
 #include "server/answers.h"
+#include "server/bounded_head_server.h"
 #include "server/call.h"
 
 namespace vorn::server {
@@ -33,7 +32,7 @@ private:
     int64_t mClockOffset;
     std::mutex mMutex;
     socket_t mListener = INVALID_SOCKET;  ///< As the library makes it, in `Bind`.
-    httplib::Server mHttp;
+    BoundedHeadServer mHttp;
 };
 
 }  // namespace vorn::server
