@@ -139,7 +139,9 @@ public:
     }
 
     /// The part of the record that the next repairs belong to, as the player is told of it.
-    void Part(std::string_view textId) { mPart = textId; }
+    void Part(std::string_view textId) { mPart = std::string(textId); }
+    /// The next repairs belong to no part that the player is told of.
+    void Untold() { mPart.reset(); }
     void Note(std::string detail) { mRepairs.push_back({mPart, std::move(detail)}); }
 
 private:
@@ -152,7 +154,7 @@ private:
     Fields mFields;
     Repairs& mRepairs;
     bool mWithBadText;
-    std::string mPart;
+    std::optional<std::string> mPart;
 };
 
 /// What levels `first` to `last` hold: "the score of level 4", "the scores of levels 4 to 9".
@@ -299,10 +301,9 @@ GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs, const R
     ReadGoals(record, salvage);
     ReadTallies(record, salvage);
     ReadStarChest(record, salvage, bounds.starChests);
-    // Named even where it lay only in what the game does not read, so that the record is stored again without it;
-    // it belongs to no part that the player is told of.
+    // Named even where it lay only in what the game does not read, so that the record is stored again without it.
     if (const auto& [tooDeep, badTexts] = document.Damaged(); tooDeep + badTexts > 0) {
-        salvage.Part("");
+        salvage.Untold();
         salvage.Note(fmt::format("values nested too deeply: {}, pieces of text that are no UTF-8: {} (read past)",
                                  tooDeep, badTexts));
     }
