@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -131,6 +133,25 @@ protected:
         return text;
     }
 
+    /// Another device moves the server's record on while this one has progress unsent, which the re-pull that
+    /// follows the refusal sets aside.
+    void LoseToAnotherDevice(const std::string& unsent) {
+        server.Sql("UPDATE users SET record = '" + ServerForm("theirs") +
+                   "', revision = revision + 1, last_batch = 'theirs'");
+        Play(unsent.c_str());
+        Sync();
+        EXPECT_EQ(sCalls.back(), "out of sync 1");
+        vexlab_clearWaitingRestartGame();
+        EXPECT_EQ(Answer(vexlablogin_rePull), "success");
+    }
+
+    /// The records set aside in the storage file, oldest first.
+    std::string SetAside() const {
+        SQLite::Database book(profile.Path() / "book.db");
+        return book.execAndGet("SELECT group_concat(record, ' ') FROM (SELECT record FROM set_aside ORDER BY number)")
+            .getString();
+    }
+
     std::string ServerHas() const {
         return server.Sql(
             "SELECT json_extract(record, '$.record') || ' r' || revision || ' ' || (SELECT count(*) FROM actions) "
@@ -202,6 +223,27 @@ TEST_F(VexlAb, ARePullKeepsUnsentProgressUnlessAnotherDeviceHasMovedOn) {
     Play("onward");
     Sync();
     EXPECT_EQ(ServerHas(), "@onward r4 2");
+}
+
+TEST_F(VexlAb, EachRecordSetAsideIsKeptUpToTheLatestTwenty) {
+    LogInAndSync();
+    StopLibrary();
+    // As a store from before kept its one record set aside.
+    SQLite::Database(profile.Path() / "book.db", SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO records VALUES ('" + server.Sql("SELECT id FROM users") + "', 'set aside', '900')");
+    StartLibrary();
+    LogInAndSync();
+    LoseToAnotherDevice("1050");
+    LoseToAnotherDevice("827");
+    EXPECT_EQ(SetAside(), "900 1050 827");
+    EXPECT_EQ(Record(), "theirs");
+
+    std::string latest;
+    for (int conflict = 4; conflict <= 21; ++conflict) {  // 21 set aside, the oldest of them dropped
+        LoseToAnotherDevice(std::to_string(conflict));
+        latest += " " + std::to_string(conflict);
+    }
+    EXPECT_EQ(SetAside(), "1050 827" + latest);
 }
 
 TEST_F(VexlAb, RestoresTheRecordToAServerThatHasLostIt) {
