@@ -4,9 +4,9 @@
 #include <SQLiteCpp/Transaction.h>
 #include <SQLiteCpp/VariadicBind.h>
 
-#include <filesystem>
 #include <random>
-#include <stdexcept>
+
+#include "ab/store_file.h"
 
 namespace vexl {
 namespace {
@@ -41,19 +41,6 @@ SQLite::Statement Query(SQLite::Database& database, const char* sql, const Value
     SQLite::Statement statement(database, sql);
     SQLite::bind(statement, values...);
     return statement;
-}
-
-/// `file`, unless it or a file that SQLite keeps beside it is something other than a regular file: a pipe would hold
-/// the login for ever.
-const std::string& RegularOrMissing(const std::string& file) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code unknown;
-        const auto status = std::filesystem::status(file + suffix, unknown);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-            throw std::runtime_error(file + suffix + " is no regular file");
-        }
-    }
-    return file;
 }
 
 std::string ReadRecord(SQLite::Database& database, const std::string& user, const char* kind) {

@@ -14,6 +14,7 @@
 namespace vorn {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -285,13 +286,55 @@ TEST_F(VexlAb, AReplyNestedTooDeeplyOrWithANumberOutOfRangeFailsThePullAndKeepsT
     EXPECT_EQ(Record(), "kept");
 }
 
-TEST_F(VexlAb, ADamagedStorageFileFailsTheLoginAndIsLeftAlone) {
-    const std::string damage(4096, '?');
-    profile.Write("book.db", damage);
+/// A storage file damaged as a disk or a careless hand would.
+struct StoreDamage {
+    const char* how;
+    void (*damage)(std::string& bytes);
+};
+
+TEST_F(VexlAb, AStoreThatCannotBeReadIsKeptAsideAndTheLoginTakesTheServersRecord) {
+    LogInAndSync();
+    Play("on the server");
+    Sync();
+    const StoreDamage damages[] = {
+        {"no database", [](std::string& bytes) { bytes.assign(4096, '?'); }},
+        {"cut to 1,000 bytes", [](std::string& bytes) { bytes.resize(1000); }},
+        {"its header zeroed", [](std::string& bytes) { std::fill_n(bytes.begin(), 100, '\0'); }},
+        {"cut short by 100 bytes", [](std::string& bytes) { bytes.resize(bytes.size() - 100); }},
+        {"emptied", [](std::string& bytes) { bytes.clear(); }},
+    };
+    for (int number = 1; const auto& [how, damage] : damages) {
+        SCOPED_TRACE(how);
+        StopLibrary();
+        std::string bytes = profile.Read("book.db");
+        damage(bytes);
+        profile.Write("book.db", bytes);
+        // A log beside it goes with it; one that is not empty would also hold the pages that a cut took.
+        const bool withLog = number == 1;
+        if (withLog) profile.Write("book.db-wal", how);
+        StartLibrary();
+        sReports.clear();
+
+        EXPECT_EQ(Answer(vexlablogin_quickLogin), "success");
+        const std::string aside = "book.db.damaged-" + std::to_string(number++);
+        // Heard before the login's answer.
+        EXPECT_THAT(sReports, Contains(AllOf(HasSubstr("event=store&result=renewed"), HasSubstr(aside))));
+        EXPECT_EQ(Record(), "on the server");
+        EXPECT_TRUE(profile.Read(aside) == bytes) << "kept as it was";
+        if (withLog) {
+            EXPECT_EQ(profile.Read(aside + "-wal"), how);
+        }
+        Sync();
+    }
+    EXPECT_THAT(sCalls, ElementsAre("success"));
+}
+
+TEST_F(VexlAb, AStoreThatCannotBeReachedFailsTheLoginForThatReasonAndIsLeftAlone) {
+    std::filesystem::create_directory(profile.Path() / "book.db");
     EXPECT_EQ(Answer(vexlablogin_quickLogin), "failure");
-    vexlcore_tick(0);
-    EXPECT_THAT(sReports, Contains(HasSubstr("book.db")));
-    EXPECT_EQ(profile.Read("book.db"), damage);
+    EXPECT_THAT(sReports, Contains(AllOf(HasSubstr("book.db"), HasSubstr("cause=store"))));
+    EXPECT_TRUE(std::filesystem::is_directory(profile.Path() / "book.db"));
+    EXPECT_FALSE(std::filesystem::exists(profile.Path() / "book.db.damaged-1"));
 }
 
 TEST_F(VexlAb, AThirdPartyLoginAsksTheGameAndEndsWithTheServersVerdict) {
