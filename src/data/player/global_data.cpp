@@ -139,6 +139,39 @@ Loaded ReadServersOrOwn(const std::string& servers) {
     }
 }
 
+/// The writer of the record that this device stores now.
+std::string ThisWriter() {
+    return UsesAccountBook() ? "account " + GlobalData::Instance().UserId : "offline";
+}
+
+bool HoldsSameProgress(const std::string& text, const GameRecord& record) {
+    try {
+        return GameRecord::FromJson(text, nullptr, TheGame()) == record;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+/// Keeps this device's record aside before the account's takes its place, where it may hold what the account lacks:
+/// one played offline, or one of this account's whose unsent changes went with a store begun anew. One of this
+/// account's that is merely older than another device's holds nothing of the kind, nor does another account's,
+/// which that account holds. The player is told once of each.
+void KeepDevicesProgressAside(const GameRecord& accounts, bool isStoreNew) {
+    const std::string own = DevicesRecord();
+    const std::string writer = Prefs::Instance().GetString(PlayerKey::RecordWriter);
+    const bool isPlayedOffline = !writer.starts_with("account ");
+    if (own.empty() || (!isPlayedOffline && (writer != ThisWriter() || !isStoreNew))) return;
+    if (HoldsSameProgress(own, accounts)) return;
+    const KeptAside copy = KeepAsideOnce(own);
+    Log::Warning("This device's record ({}) gave way to the account's. It is kept as \"{}\".",
+                 isPlayedOffline ? "played offline" : "with changes that were not sent", copy.key);
+    if (copy.wasKeptBefore) return;
+    Notices::Instance().Post(isPlayedOffline ? "Your account already has progress, and you play that from now on. "
+                                               "What you played on this device while offline was kept aside."
+                                             : "Your progress on this device differed from the copy on the server, "
+                                               "and was kept aside.");
+}
+
 }  // namespace
 
 bool GlobalData::Init() {
@@ -155,6 +188,13 @@ void GlobalData::LateUpdate() {
 void GlobalData::LoadGameRecord() {
     Loaded loaded = UsesAccountBook() ? ReadServersOrOwn(DataPorts::Instance().accountBook.loadRecord())
                                       : ReadOrStartOver(DevicesRecord());
+    if (UsesAccountBook()) {
+        KeepDevicesProgressAside(loaded.record, std::exchange(Instance().isAccountStoreNew, false));
+        // So that the device holds the account's record, named as such, from now on.
+        const bool isDevicesAlready = Prefs::Instance().GetString(PlayerKey::RecordWriter) == ThisWriter() &&
+                                      DevicesRecord() == loaded.record.ToJson();
+        loaded.needsStoring = loaded.needsStoring || !isDevicesAlready;
+    }
     SetGameRecord(std::move(loaded.record));
     // Stored set right or anew, so that the next start neither tells of it again nor meets the damage; the copy
     // stays.
@@ -164,6 +204,7 @@ void GlobalData::LoadGameRecord() {
 void GlobalData::SaveGameRecord() {
     const std::string json = _GameRecord().ToJson();
     Prefs::Instance().SetString(PlayerKey::Record, json);
+    Prefs::Instance().SetString(PlayerKey::RecordWriter, ThisWriter());
     if (UsesAccountBook()) DataPorts::Instance().accountBook.saveRecord(json);
 }
 
@@ -175,6 +216,17 @@ GameRecord GlobalData::CreatNewRecord() {
     }
     DataPorts::Instance().analytics.newPlayer();
     return record;
+}
+
+GameRecord GlobalData::FirstAccountRecord() {
+    const std::string own = DevicesRecord();
+    if (own.empty()) return CreatNewRecord();
+    try {
+        return Read(own).record;
+    } catch (const DataError& error) {
+        Log::Warning("This device's record cannot start the new account ({}).", error.what());
+        return CreatNewRecord();
+    }
 }
 
 void GlobalData::ClearData() {
