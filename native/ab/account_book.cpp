@@ -1,5 +1,7 @@
 #include "ab/account_book.h"
 
+#include "ab/store_file.h"
+
 namespace vexl {
 namespace {
 
@@ -15,6 +17,7 @@ bool IsThirdParty(int udidType) {
 
 void AccountBook::Login(int udidType) {
     StopUploads();
+    ++mAttempt;
     mUdidType = udidType;
     mThirdParty = nullptr;
     mNextStep = IsThirdParty(udidType) ? &AccountBook::AskThirdPartyForLogin : &AccountBook::PostLogin;
@@ -43,12 +46,14 @@ void AccountBook::TakeThirdPartyUser(const std::string& text) {
 }
 
 void AccountBook::PostLogin() {
+    CheckStore();
     Ask(link.loginUrl, {{"deviceId", deviceId}, {"udidType", mUdidType}, {"thirdParty", mThirdParty}},
         Conflict::Report);
 }
 
 void AccountBook::Pull() {
     StopUploads();
+    ++mAttempt;
     mNextStep = &AccountBook::PostPull;
 }
 
@@ -66,6 +71,8 @@ void AccountBook::Ask(const std::string& url, const json& body, Conflict conflic
         if (code != kOk) return Fail("code " + std::to_string(code));
         try {
             Accept(account, conflict);
+        } catch (const StoreError& error) {
+            Fail(error.what(), Cause::Store);
         } catch (const json::exception&) {
             // The parser's own words would quote the reply, and with it the token.
             Fail("unreadable reply");
@@ -103,8 +110,16 @@ void AccountBook::Reconcile(const json& account, Conflict conflict) {
     if (journal.Record().empty()) journal.SaveRecord(game.NewRecord());
 }
 
-void AccountBook::Fail(const std::string& reason) {
-    Report("ab", {{"event", "login"}, {"result", reason}});
+void AccountBook::Fail(const std::string& reason, Cause cause) {
+    Report("ab", {{"event", "login"}, {"result", reason}, {"cause", cause == Cause::Store ? "store" : "login"}});
+    // Behind the report in the queue, so that the game knows why by the time it hears of the failure.
+    Post(kMainQueue, [book = weak_from_this(), attempt = mAttempt] {
+        if (const auto self = book.lock()) self->TellFailure(attempt);
+    });
+}
+
+void AccountBook::TellFailure(int attempt) {
+    if (attempt != mAttempt) return;  // A newer login or pull is under way, and will be answered itself.
     if (IsThirdParty(mUdidType)) game.login.Tell(&Slots::Logout3rd, mUdidType);
     game.login.Tell(&Slots::AfterLoginFail, std::string(link.session.userId).c_str());
 }
@@ -112,19 +127,31 @@ void AccountBook::Fail(const std::string& reason) {
 void AccountBook::SetSession(Session session) {
     StopUploads();
     link.session = std::move(session);
+    CheckStore();
     OpenJournal();
     StartUploads();
 }
 
+/// Before the journal is open: a store that cannot be read is begun anew, and the game hears of it before the
+/// answer to the login that found it.
+void AccountBook::CheckStore() {
+    if (storageFile.empty()) throw StoreError("no storage file");
+    if (mJournal) return;
+    if (const auto renewed = RenewIfDamaged(storageFile)) {
+        Report("ab",
+               {{"event", "store"}, {"result", "renewed"}, {"damage", renewed->damage}, {"keptAs", renewed->keptAs}});
+    }
+}
+
 void AccountBook::OpenJournal() {
-    Require(!storageFile.empty(), "no storage file");
+    if (storageFile.empty()) throw StoreError("no storage file");
     Require(!link.session.userId.empty(), "no user");
     if (mJournal && mJournal->UserId() == link.session.userId) return;
     mUploader.reset();
     try {
         mJournal.emplace(storageFile, link.session.userId);
     } catch (const std::exception& error) {
-        throw std::runtime_error(storageFile + ": " + error.what());
+        throw StoreError(storageFile + ": " + error.what());
     }
 }
 
@@ -157,6 +184,8 @@ void AccountBook::Tick() {
     if (const auto step = std::exchange(mNextStep, nullptr)) {
         try {
             (this->*step)();
+        } catch (const StoreError& error) {
+            Fail(error.what(), Cause::Store);
         } catch (const std::exception& error) {
             Fail(error.what());
         }

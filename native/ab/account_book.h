@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,7 +12,7 @@
 namespace vexl {
 
 /// Logs in, settles whose record counts (this device's or the server's), and runs the uploads in between.
-class AccountBook : public Service {
+class AccountBook : public Service, public std::enable_shared_from_this<AccountBook> {
 public:
     static constexpr int kDeviceIdentity = 1;
 
@@ -42,10 +43,13 @@ public:
 private:
     /// What becomes of unsent progress when another device has moved the server's record on.
     enum class Conflict { Report, TakeServers };
+    /// What a failed login is blamed on, for the game to tell the player.
+    enum class Cause { Login, Store };
 
     void StopUploads();
     void StartUploads();
     bool MayUpload() const;
+    void CheckStore();
     void OpenJournal();
     void AskThirdPartyForLogin();
     void AskThirdPartyForUser();
@@ -54,9 +58,11 @@ private:
     void Ask(const std::string& url, const nlohmann::json& body, Conflict conflict);
     void Accept(const nlohmann::json& account, Conflict conflict);
     void Reconcile(const nlohmann::json& account, Conflict conflict);
-    void Fail(const std::string& reason);
+    void Fail(const std::string& reason, Cause cause = Cause::Login);
+    void TellFailure(int attempt);
 
     int mUdidType = kDeviceIdentity;
+    int mAttempt = 0;  ///< Counts the logins and pulls asked for, so that a failure told late is told of its own.
     nlohmann::json mThirdParty;
     void (AccountBook::*mNextStep)() = nullptr;  ///< Waits for the tick, the only time at which the game is called.
     std::optional<Journal> mJournal;

@@ -4,9 +4,9 @@
 #include <SQLiteCpp/Transaction.h>
 #include <SQLiteCpp/VariadicBind.h>
 
-#include <filesystem>
 #include <random>
-#include <stdexcept>
+
+#include "ab/store_file.h"
 
 namespace vexl {
 namespace {
@@ -14,37 +14,33 @@ namespace {
 // Well below what the server accepts in one body.
 constexpr int64_t kBatchBytes = 512 << 10;
 
-// In WAL mode a commit waits for no disk, and still outlives the process.
+// Each record set aside is a whole record, and a device that keeps meeting another device's progress would let the
+// file grow without end. A player who loses progress to a conflict notices within a few; these many cover weeks of it.
+constexpr int kSetAsideKept = 20;
+
+// In WAL mode a commit waits for no disk, and still outlives the process. A store from before records were set aside
+// side by side had room for one, which joins the others.
 constexpr const char* kSchema = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
     CREATE TABLE IF NOT EXISTS accounts (user TEXT PRIMARY KEY, revision, dirty, batch_id, batch_end);
     CREATE TABLE IF NOT EXISTS records (user TEXT, kind TEXT, record, PRIMARY KEY (user, kind));
     CREATE TABLE IF NOT EXISTS actions (number INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT, key, content);
+    CREATE TABLE IF NOT EXISTS set_aside (number INTEGER PRIMARY KEY AUTOINCREMENT, user TEXT, record);
+    BEGIN;
+    INSERT INTO set_aside (user, record) SELECT user, record FROM records WHERE kind = 'set aside';
+    DELETE FROM records WHERE kind = 'set aside';
+    COMMIT;
 )";
 
 constexpr const char* kCurrent = "current";
 constexpr const char* kSealed = "sealed";
-constexpr const char* kSetAside = "set aside";
 
 template <class... Values>
 SQLite::Statement Query(SQLite::Database& database, const char* sql, const Values&... values) {
     SQLite::Statement statement(database, sql);
     SQLite::bind(statement, values...);
     return statement;
-}
-
-/// `file`, unless it or a file that SQLite keeps beside it is something other than a regular file: a pipe would hold
-/// the login for ever.
-const std::string& RegularOrMissing(const std::string& file) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
-        std::error_code unknown;
-        const auto status = std::filesystem::status(file + suffix, unknown);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-            throw std::runtime_error(file + suffix + " is no regular file");
-        }
-    }
-    return file;
 }
 
 std::string ReadRecord(SQLite::Database& database, const std::string& user, const char* kind) {
@@ -54,6 +50,16 @@ std::string ReadRecord(SQLite::Database& database, const std::string& user, cons
 
 void WriteRecord(SQLite::Database& database, const std::string& user, const char* kind, const std::string& record) {
     Query(database, "INSERT INTO records VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET record = ?3", user, kind, record)
+        .exec();
+}
+
+/// Next to those set aside before, of which the oldest go once there are more than `kSetAsideKept`.
+void SetAside(SQLite::Database& database, const std::string& user, const std::string& record) {
+    Query(database, "INSERT INTO set_aside VALUES (NULL, ?, ?)", user, record).exec();
+    Query(database,
+          "DELETE FROM set_aside WHERE user = ?1 AND number NOT IN "
+          "(SELECT number FROM set_aside WHERE user = ?1 ORDER BY number DESC LIMIT ?2)",
+          user, kSetAsideKept)
         .exec();
 }
 
@@ -136,7 +142,7 @@ void Journal::Confirm(int64_t revision) {
 
 void Journal::Replace(std::string record, int64_t revision) {
     Commit([&](State& next) {
-        if (HasUnsent()) WriteRecord(mDatabase, mUserId, kSetAside, next.record);
+        if (HasUnsent()) SetAside(mDatabase, mUserId, next.record);
         Query(mDatabase, "DELETE FROM actions WHERE user = ?", mUserId).exec();
         next = {.record = std::move(record), .revision = revision};
     });

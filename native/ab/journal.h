@@ -43,7 +43,8 @@ public:
     /// The server has the sealed batch, as that revision.
     void Confirm(int64_t revision);
 
-    /// Takes the server's record. One with unsent changes is set aside in the file rather than erased.
+    /// Takes the server's record. One with unsent changes is set aside in the file rather than erased, beside those
+    /// set aside before; only the oldest of many are dropped.
     void Replace(std::string record, int64_t revision);
     /// Keeps this record, to be sent on top of that revision.
     void Rebase(int64_t revision);

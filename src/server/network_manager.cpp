@@ -84,7 +84,10 @@ void NetworkManager::LoginResult(bool result, const std::string& userId, const s
     if (result) return EnterGame(userId, token, scene);
     Log::Error("LoginFail");
     Screens().destroyWait();
-    Screens().confirm(CommonTools::FormatLan("Net_Text1"), {this, &NetworkManager::RetryLogin});
+    // The offline game tells of a store that cannot be written in the same words.
+    const bool isStoreAtFault = VexlSdkHandler::Instance().TakeStoreFailure();
+    Screens().confirm(CommonTools::FormatLan(isStoreAtFault ? "Net_Text4" : "Net_Text1"),
+                      {this, &NetworkManager::RetryLogin});
 }
 
 void NetworkManager::RetryLogin() {

@@ -1,10 +1,15 @@
 #include "server/vexl_sdk_handler.h"
 
+#include <algorithm>
+#include <map>
+#include <string_view>
+
 #include "data/player/global_data.h"
 #include "data/ports.h"
 #include "data/rules/common_tools.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
+#include "engine/core/notice.h"
 #include "framework/config/game_config.h"
 #include "sdk/analytics/analytics_thinkingdata.h"
 #include "server/native/http_native.h"
@@ -26,6 +31,18 @@ struct ThirdPartyLogin {
     std::string token;
     void Write(JsonWriter& out) const { out("token", token); }
 };
+
+/// The pairs of a report, "key=value" joined by "&".
+std::map<std::string, std::string, std::less<>> PairsOf(std::string_view data) {
+    std::map<std::string, std::string, std::less<>> pairs;
+    while (!data.empty()) {
+        const std::string_view pair = data.substr(0, data.find('&'));
+        data.remove_prefix(std::min(data.size(), pair.size() + 1));
+        const size_t equals = pair.find('=');
+        if (equals != std::string_view::npos) pairs.emplace(pair.substr(0, equals), pair.substr(equals + 1));
+    }
+    return pairs;
+}
 
 void ConnectAccountBook() {
     DataPorts::Instance().accountBook = {AbLoginNative::vexlablogin_saveStringRecord,
@@ -75,7 +92,25 @@ void VexlSdkHandler::onAppQuit() {
 
 void VexlSdkHandler::OnReportTolmi(const std::string& table, const std::string& data) {
     Log::Info("=== Tolmi, table = {}, data = {}", table, data);
+    if (table.ends_with("_an_ab")) OnAccountBookReport(data);
     AnalyticsThinkingdata::Instance().BreakDownTolmi(table, data);
+}
+
+/// The account book's callbacks carry no reasons; its reports do, and come before the results they explain.
+void VexlSdkHandler::OnAccountBookReport(const std::string& data) {
+    const auto pairs = PairsOf(data);
+    const auto value = [&pairs](std::string_view key) {
+        const auto found = pairs.find(key);
+        return found == pairs.end() ? std::string() : found->second;
+    };
+    if (value("event") == "login") mLoginFailedOnStore = value("cause") == "store";
+    if (value("event") != "store" || value("result") != "renewed") return;
+    Log::Error("The account's store on this device could not be read ({}). It is kept as {}, and a new one begins.",
+               value("damage"), value("keptAs"));
+    Notices::Instance().Post(
+        "The account data on this device could not be read. It was kept aside, and your progress is taken from the "
+        "server.");
+    GlobalData::AccountStoreBegunAnew();
 }
 
 void VexlSdkHandler::OnOutSync(AbNative::eErrCode outSyncCode, const std::string& outSyncToken) {
@@ -83,7 +118,7 @@ void VexlSdkHandler::OnOutSync(AbNative::eErrCode outSyncCode, const std::string
 }
 
 std::string VexlSdkHandler::AsInitAbRecord() {
-    return GlobalData::CreatNewRecord().ToJson();
+    return GlobalData::FirstAccountRecord().ToJson();
 }
 
 void VexlSdkHandler::AfterLoginSuc(const std::string& userId, const std::string& token, const std::string& scene, int) {

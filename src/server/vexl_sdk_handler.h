@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/singleton.h"
 #include "server/native/ab_login_native.h"
@@ -30,12 +31,17 @@ public:
     static int quicklogin();
 
     bool IsStarted() const { return EMgrState == EManagerState::MgrState_Inited; }
+    /// Whether the last login failed for the account book's store on this device (it could not be opened or
+    /// written), rather than for the connection; asking clears it. The library reports why before it tells of the
+    /// failure.
+    bool TakeStoreFailure() { return std::exchange(mLoginFailedOnStore, false); }
 
 private:
     friend Singleton;
     VexlSdkHandler() = default;
 
     void OnReportTolmi(const std::string& table, const std::string& data) override;
+    void OnAccountBookReport(const std::string& data);
     void OnOutSync(Vexl::AbNative::eErrCode outSyncCode, const std::string& outSyncToken) override;
     std::string AsInitAbRecord() override;
     using Vexl::AbLoginNative::Listener::LocalRecord2AbRecord;
@@ -50,6 +56,7 @@ private:
     EManagerState EMgrState = EManagerState::MgrState_Uninited;
     /// The core's main receive queue as it was named at the start. Nothing reads it: each post asks the core anew.
     std::string MainRecvQueue;
+    bool mLoginFailedOnStore = false;
 };
 
 }  // namespace vorn

@@ -278,6 +278,15 @@ TEST_F(SavingTest, OneBadValueIsSetRightAndNamedAndTheRestIsKept) {
          {.coin = 7, .propData = {{"1003", 2}}, .ballData = {"2001"}},
          "entry 2 of the balls (\"\xEF\xBF\xBD\", dropped)",
          "your power-ups, your ball skins"},
+        // A name spelled so no longer says what its value was, which is lost; at the top, nor which part it was.
+        {"{\"co\xFFin\":500,\"starData\":[3],\"scoreData\":[900]}",
+         {.starData = {3}, .scoreData = {900}},
+         "a value of the record whose name was damaged (\"co\xEF\xBF\xBDin\": 500, lost)",
+         "a part whose name was damaged"},
+        {"{\"coin\":7,\"propData\":[{\"propId\":\"1003\",\"own\xFFNum\":9},{\"propId\":\"1005\",\"ownNum\":1}]}",
+         {.coin = 7, .propData = {{"1003", 0}, {"1005", 1}}},
+         "a value of entry 1003 whose name was damaged (\"own\xEF\xBF\xBDNum\": 9, lost)",
+         "your power-ups"},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         const auto& [text, expected, logged, parts] = cases[i];

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <SQLiteCpp/Database.h>
+
 #include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -12,6 +14,7 @@
 namespace vorn {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -131,6 +134,25 @@ protected:
         return text;
     }
 
+    /// Another device moves the server's record on while this one has progress unsent, which the re-pull that
+    /// follows the refusal sets aside.
+    void LoseToAnotherDevice(const std::string& unsent) {
+        server.Sql("UPDATE users SET record = '" + ServerForm("theirs") +
+                   "', revision = revision + 1, last_batch = 'theirs'");
+        Play(unsent.c_str());
+        Sync();
+        EXPECT_EQ(sCalls.back(), "out of sync 1");
+        vexlab_clearWaitingRestartGame();
+        EXPECT_EQ(Answer(vexlablogin_rePull), "success");
+    }
+
+    /// The records set aside in the storage file, oldest first.
+    std::string SetAside() const {
+        SQLite::Database book(profile.Path() / "book.db");
+        return book.execAndGet("SELECT group_concat(record, ' ') FROM (SELECT record FROM set_aside ORDER BY number)")
+            .getString();
+    }
+
     std::string ServerHas() const {
         return server.Sql(
             "SELECT json_extract(record, '$.record') || ' r' || revision || ' ' || (SELECT count(*) FROM actions) "
@@ -204,6 +226,27 @@ TEST_F(VexlAb, ARePullKeepsUnsentProgressUnlessAnotherDeviceHasMovedOn) {
     EXPECT_EQ(ServerHas(), "@onward r4 2");
 }
 
+TEST_F(VexlAb, EachRecordSetAsideIsKeptUpToTheLatestTwenty) {
+    LogInAndSync();
+    StopLibrary();
+    // As a store from before kept its one record set aside.
+    SQLite::Database(profile.Path() / "book.db", SQLite::OPEN_READWRITE)
+        .exec("INSERT INTO records VALUES ('" + server.Sql("SELECT id FROM users") + "', 'set aside', '900')");
+    StartLibrary();
+    LogInAndSync();
+    LoseToAnotherDevice("1050");
+    LoseToAnotherDevice("827");
+    EXPECT_EQ(SetAside(), "900 1050 827");
+    EXPECT_EQ(Record(), "theirs");
+
+    std::string latest;
+    for (int conflict = 4; conflict <= 21; ++conflict) {  // 21 set aside, the oldest of them dropped
+        LoseToAnotherDevice(std::to_string(conflict));
+        latest += " " + std::to_string(conflict);
+    }
+    EXPECT_EQ(SetAside(), "1050 827" + latest);
+}
+
 TEST_F(VexlAb, RestoresTheRecordToAServerThatHasLostIt) {
     LogInAndSync();
     Play("precious");
@@ -243,13 +286,55 @@ TEST_F(VexlAb, AReplyNestedTooDeeplyOrWithANumberOutOfRangeFailsThePullAndKeepsT
     EXPECT_EQ(Record(), "kept");
 }
 
-TEST_F(VexlAb, ADamagedStorageFileFailsTheLoginAndIsLeftAlone) {
-    const std::string damage(4096, '?');
-    profile.Write("book.db", damage);
+/// A storage file damaged as a disk or a careless hand would.
+struct StoreDamage {
+    const char* how;
+    void (*damage)(std::string& bytes);
+};
+
+TEST_F(VexlAb, AStoreThatCannotBeReadIsKeptAsideAndTheLoginTakesTheServersRecord) {
+    LogInAndSync();
+    Play("on the server");
+    Sync();
+    const StoreDamage damages[] = {
+        {"no database", [](std::string& bytes) { bytes.assign(4096, '?'); }},
+        {"cut to 1,000 bytes", [](std::string& bytes) { bytes.resize(1000); }},
+        {"its header zeroed", [](std::string& bytes) { std::fill_n(bytes.begin(), 100, '\0'); }},
+        {"cut short by 100 bytes", [](std::string& bytes) { bytes.resize(bytes.size() - 100); }},
+        {"emptied", [](std::string& bytes) { bytes.clear(); }},
+    };
+    for (int number = 1; const auto& [how, damage] : damages) {
+        SCOPED_TRACE(how);
+        StopLibrary();
+        std::string bytes = profile.Read("book.db");
+        damage(bytes);
+        profile.Write("book.db", bytes);
+        // A log beside it goes with it; one that is not empty would also hold the pages that a cut took.
+        const bool withLog = number == 1;
+        if (withLog) profile.Write("book.db-wal", how);
+        StartLibrary();
+        sReports.clear();
+
+        EXPECT_EQ(Answer(vexlablogin_quickLogin), "success");
+        const std::string aside = "book.db.damaged-" + std::to_string(number++);
+        // Heard before the login's answer.
+        EXPECT_THAT(sReports, Contains(AllOf(HasSubstr("event=store&result=renewed"), HasSubstr(aside))));
+        EXPECT_EQ(Record(), "on the server");
+        EXPECT_TRUE(profile.Read(aside) == bytes) << "kept as it was";
+        if (withLog) {
+            EXPECT_EQ(profile.Read(aside + "-wal"), how);
+        }
+        Sync();
+    }
+    EXPECT_THAT(sCalls, ElementsAre("success"));
+}
+
+TEST_F(VexlAb, AStoreThatCannotBeReachedFailsTheLoginForThatReasonAndIsLeftAlone) {
+    std::filesystem::create_directory(profile.Path() / "book.db");
     EXPECT_EQ(Answer(vexlablogin_quickLogin), "failure");
-    vexlcore_tick(0);
-    EXPECT_THAT(sReports, Contains(HasSubstr("book.db")));
-    EXPECT_EQ(profile.Read("book.db"), damage);
+    EXPECT_THAT(sReports, Contains(AllOf(HasSubstr("book.db"), HasSubstr("cause=store"))));
+    EXPECT_TRUE(std::filesystem::is_directory(profile.Path() / "book.db"));
+    EXPECT_FALSE(std::filesystem::exists(profile.Path() / "book.db.damaged-1"));
 }
 
 TEST_F(VexlAb, AThirdPartyLoginAsksTheGameAndEndsWithTheServersVerdict) {

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "data/rules/common_tools.h"
+#include "engine/core/notice.h"
 #include "engine/core/time.h"
 
 namespace vorn {
@@ -99,6 +100,107 @@ TEST_F(OnlineTest, ThreeThousandLevelsComeBackWholeOnAnEmptyProfile) {
     LogIn("new phone");
     EXPECT_EQ(GlobalData::CurrentLevel(), 3001);
     EXPECT_TRUE(GlobalData::_GameRecord().ToJson() == record);
+}
+
+/// What the player was told since the last look.
+std::vector<std::string> Told() {
+    std::vector<std::string> told;
+    while (const auto notice = Notices::Instance().Take()) told.push_back(notice->text);
+    return told;
+}
+
+/// Levels won and coins, as a player leaves them.
+void Play(int levels, int coins) {
+    for (int level = GlobalData::CurrentLevel(), last = level + levels; level < last; ++level) {
+        GlobalData::UpdateLevel(level, 3, 100);
+    }
+    GlobalData::AddCoin(coins, true);
+}
+
+TEST_F(OnlineTest, ANewAccountStartsWithWhatWasPlayedOffline) {
+    Launch("{}");
+    Session().BeginLogin();
+    Play(50, 500);
+    RunFrame();
+    const std::string offline = GlobalData::_GameRecord().ToJson();
+
+    LogIn();
+    EXPECT_EQ(GlobalData::_GameRecord().ToJson(), offline);
+    EXPECT_EQ(mServer.Sql("SELECT record FROM users"), offline);
+    EXPECT_EQ(mServer.Sql("SELECT revision FROM users"), "1");
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_THAT(Log::Errors(), IsEmpty());
+
+    Launch("{}");
+    Session().BeginLogin();
+    EXPECT_EQ(GlobalData::CurrentLevel(), 51);
+}
+
+TEST_F(OnlineTest, OfflineProgressGivesWayToAnAccountThatHasSomeAndIsKeptAsideOnce) {
+    LogIn("tablet");
+    Play(5, 827);
+    Settle();
+    const std::string accounts = GlobalData::_GameRecord().ToJson();
+    Launch("{}");
+    Session().BeginLogin();
+    Play(50, 1050);
+    RunFrame();
+    const std::string offline = GlobalData::_GameRecord().ToJson();
+
+    LogIn();
+    EXPECT_EQ(GlobalData::_GameRecord().ToJson(), accounts);
+    EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_1"), offline);
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("while offline was kept aside")));
+    LogIn();
+    EXPECT_THAT(Told(), IsEmpty());
+
+    // This device's copy of the account, older than the tablet's since the tablet played on, is no offline progress.
+    LogIn("tablet");
+    Play(1, 5);
+    Settle();
+    LogIn();
+    EXPECT_EQ(GlobalData::CurrentLevel(), 7);
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_FALSE(Prefs::Instance().HasKey("vorn_Record_damaged_2"));
+}
+
+TEST_F(OnlineTest, ADamagedStoreIsKeptAsideAndTheServersRecordTakenWithTheDevicesKeptToo) {
+    LogIn();
+    Play(12, 300);
+    Settle();
+    const std::string onServer = GlobalData::_GameRecord().ToJson();
+    mServer.Kill();
+    GlobalData::AddCoin(5, true);
+    RunFrame();  // saved, and never sent
+    const std::string unsent = GlobalData::_GameRecord().ToJson();
+    Quit();
+    const auto store = mFolder.Path() / "phone" / "account-book.db";
+    std::filesystem::resize_file(store, 1000);
+    mServer.Restart();
+
+    LogIn();
+    EXPECT_EQ(GlobalData::_GameRecord().ToJson(), onServer);
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("account data on this device could not be read"),
+                                    HasSubstr("differed from the copy on the server")));
+    EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_1"), unsent);
+    EXPECT_EQ(std::filesystem::file_size(store.string() + ".damaged-1"), 1000);
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("could not be read")));
+
+    LogIn();
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_THAT(Seen(), Contains("main menu"));
+}
+
+TEST_F(OnlineTest, AStoreThatCannotBeWrittenIsNamedInTheLoginDialog) {
+    std::filesystem::create_directories(mFolder.Path() / "phone" / "account-book.db");
+    LogIn();
+    EXPECT_THAT(Seen(), ElementsAre("hide logo", "wait", "end wait", CommonTools::FormatLan("Net_Text4")));
+    EXPECT_THAT(CommonTools::FormatLan("Net_Text4"), HasSubstr("cannot be saved on this device"));
+
+    std::filesystem::remove(mFolder.Path() / "phone" / "account-book.db");
+    ConfirmDialog();
+    Settle();
+    EXPECT_THAT(Seen(), ElementsAre("wait", "end wait", "main menu", "sign-in", "activities", "activities"));
 }
 
 TEST_F(OnlineTest, AFailedLoginIsRetriedFromItsDialog) {

@@ -29,7 +29,11 @@ struct VexlAbCallbacks {
 
 VEXL_ENTRY int vexlablogin_install(int handle, const void* table, int tableSize);
 VEXL_ENTRY int vexlablogin_uninstall(void);
-/// The file that holds the record and the unsent actions. No login succeeds without one.
+/// The file that holds the record and the unsent actions. No login succeeds without one. A login finds a file that
+/// cannot be read kept aside as FILE.damaged-N, with its log, and a new one in its place; it reports
+/// "event=store&result=renewed&keptAs=..." to `OnReportTolmi` before it is answered, and then takes the server's
+/// record. A failed login is reported, "event=login&result=...&cause=store" when the file cannot be opened or written
+/// and "cause=login" otherwise, before `AfterLoginFail`.
 VEXL_ENTRY int vexlablogin_setStorageFile(const char* path);
 VEXL_ENTRY int vexlablogin_setSyncUrl(const char* loginUrl, const char* gameUrl, const char* prefix);
 VEXL_ENTRY int vexlablogin_setNecessaryHeaders(int gameid, const char* channelId, const char* deviceId);

@@ -23,10 +23,13 @@ constexpr int kLeastInt = std::numeric_limits<int>::min();
 /// Of a bad value, this much is shown.
 constexpr size_t kShownLength = 24;
 
-std::string Shown(const Field& value) {
-    std::string text = value.Value().dump();
+std::string Shortened(std::string text) {
     if (text.size() > kShownLength) text = text.substr(0, kShownLength - 3) + "...";
     return text;
+}
+
+std::string Shown(const Field& value) {
+    return Shortened(value.Value().dump());
 }
 
 /// The nearest whole number from `least` to `most`, and whether that is the number itself: 12.0 is 12, 2.5 is 3.
@@ -51,7 +54,7 @@ class Salvage {
 public:
     /// `withBadText`: some strings read with U+FFFD in place of what could not be read.
     Salvage(const Field& root, Repairs& repairs, bool withBadText)
-        : mFields(root), mRepairs(repairs), mWithBadText(withBadText) {}
+        : mRoot(root), mFields(root), mRepairs(repairs), mWithBadText(withBadText) {}
 
     std::optional<Field> Find(std::string_view key) { return mFields.Find(key); }
 
@@ -87,7 +90,15 @@ public:
         Fields fields(entry);
         const auto idField = fields.Find(idKey);
         if (!idField || !Id(*idField, id)) return std::nullopt;
+        NoteDamagedNames(entry, "entry " + id);
         return fields;
+    }
+
+    /// A value whose name reads with U+FFFD is found under no name that the game asks for, and so is lost: there is
+    /// no telling what it was. Its part can no longer say which it was either.
+    void NoteDamagedNamesAtTop() {
+        Part("a part whose name was damaged");
+        NoteDamagedNames(mRoot, "the record");
     }
 
     /// The list under `key`, each element read by `read(element, index, entry)`, which may refuse it. Null is empty.
@@ -139,20 +150,32 @@ public:
     }
 
     /// The part of the record that the next repairs belong to, as the player is told of it.
-    void Part(std::string_view textId) { mPart = textId; }
+    void Part(std::string_view textId) { mPart = std::string(textId); }
+    /// The next repairs belong to no part that the player is told of.
+    void Untold() { mPart.reset(); }
     void Note(std::string detail) { mRepairs.push_back({mPart, std::move(detail)}); }
 
 private:
+    void NoteDamagedNames(const Field& object, std::string_view where) {
+        if (!mWithBadText) return;
+        object.ForEachMember([&](const std::string& key, const Field& value) {
+            if (key.find(kReplacementCharacter) == std::string::npos) return;
+            Note(fmt::format("a value of {} whose name was damaged ({}: {}, lost)", where, Shortened(Json(key).dump()),
+                             Shown(value)));
+        });
+    }
+
     template <class Int>
     void SetRight(const std::string& what, const Field& field, Int& value, Int now) {
         value = now;
         Note(fmt::format("{} ({}, now {})", what, Shown(field), now));
     }
 
+    Field mRoot;
     Fields mFields;
     Repairs& mRepairs;
     bool mWithBadText;
-    std::string mPart;
+    std::optional<std::string> mPart;
 };
 
 /// What levels `first` to `last` hold: "the score of level 4", "the scores of levels 4 to 9".
@@ -299,10 +322,10 @@ GameRecord GameRecord::FromJson(std::string_view json, Repairs* repairs, const R
     ReadGoals(record, salvage);
     ReadTallies(record, salvage);
     ReadStarChest(record, salvage, bounds.starChests);
-    // Named even where it lay only in what the game does not read, so that the record is stored again without it;
-    // it belongs to no part that the player is told of.
+    salvage.NoteDamagedNamesAtTop();
+    // Named even where it lay only in what the game does not read, so that the record is stored again without it.
     if (const auto& [tooDeep, badTexts] = document.Damaged(); tooDeep + badTexts > 0) {
-        salvage.Part("");
+        salvage.Untold();
         salvage.Note(fmt::format("values nested too deeply: {}, pieces of text that are no UTF-8: {} (read past)",
                                  tooDeep, badTexts));
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@ class JsonWriter;
 
 /// One value of a stored record that was set right.
 struct Repair {
-    std::string part;    ///< the part of the record it belongs to, as a text id: "your coins"
+    /// The part of the record it belongs to, as a text id: "your coins". None for damage only where the game reads
+    /// nothing, which is no part of the player's progress and is not told.
+    std::optional<std::string> part;
     std::string detail;  ///< what it was and what it is now: "the coins (-5, now 0)"
 };
 using Repairs = std::vector<Repair>;

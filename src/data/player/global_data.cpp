@@ -25,24 +25,21 @@ bool UsesAccountBook() {
     return GameConfig::Instance().bUseAccountBook;
 }
 
-/// A text kept aside, and whether it was kept before.
+/// Where a text was kept aside, and whether that same text had been kept there before.
 struct KeptAside {
     std::string key;
-    bool before = false;
+    bool wasKeptBefore = false;
 };
 
-/// Under the first free key. The same text met again, as after a start that saved nothing, is kept once.
-KeptAside KeepAside(const std::string& damaged) {
+/// Under the first free key. The same text met again, as after a start that saved nothing, is kept once, and the
+/// answer says so: a caller that tells the player tells only of what is new.
+KeptAside KeepAsideOnce(const std::string& text) {
     for (int number = 1;; ++number) {
         std::string key = PlayerKey::DamagedRecord + std::to_string(number);
         const bool isFree = !Prefs::Instance().HasKey(key);
-        if (isFree) Prefs::Instance().SetString(key, damaged);
-        if (Prefs::Instance().GetString(key) == damaged) return {std::move(key), !isFree};
+        if (isFree) Prefs::Instance().SetString(key, text);
+        if (Prefs::Instance().GetString(key) == text) return {std::move(key), !isFree};
     }
-}
-
-std::string SetAside(const std::string& damaged) {
-    return KeepAside(damaged).key;
 }
 
 /// The log has every value; the player is told, in their own language, which parts of the record were set right.
@@ -50,11 +47,11 @@ void TellRepaired(const Repairs& repairs, const std::string& copy) {
     std::vector<std::string> parts;
     for (const auto& [part, detail] : repairs) {
         Log::Error("The saved progress was set right: {}.", detail);
-        const std::string named = part.empty() ? "" : CommonTools::FormatLan(part);
-        if (!named.empty() && std::ranges::find(parts, named) == parts.end()) parts.push_back(named);
+        if (!part) continue;
+        std::string named = CommonTools::FormatLan(*part);
+        if (std::ranges::find(parts, named) == parts.end()) parts.push_back(std::move(named));
     }
     Log::Error("The saved progress as it was is kept as \"{}\".", copy);
-    // Damage only where the game reads nothing is no part of the player's progress.
     if (parts.empty()) return;
     Notices::Instance().Post("Part of your saved progress was damaged and has been set right: {0}. A copy was kept.",
                              {fmt::format("{}", fmt::join(parts, CommonTools::FormatLan(", ")))});
@@ -72,72 +69,107 @@ std::string DevicesRecord() {
     return Prefs::Instance().GetAsText(PlayerKey::Record);
 }
 
-/// The record in `text`, and whether it is not what was stored; the player is told of what was set right. Throws
-/// `DataError` for a text that is no record at all.
-GameRecord Read(const std::string& text, bool& changed) {
+/// A record as it was read, and whether it is not what was stored (set right, begun anew or taken from elsewhere),
+/// and so must be stored.
+struct Loaded {
+    GameRecord record;
+    bool needsStoring = false;
+};
+
+/// The record in `text`; the player is told of what was set right. Throws `DataError` for a text that is no record
+/// at all.
+Loaded Read(const std::string& text) {
     Repairs repairs;
     GameRecord record = GameRecord::FromJson(text, &repairs, TheGame());
-    if (!repairs.empty()) TellRepaired(repairs, SetAside(text));
-    changed = !repairs.empty();
-    return record;
+    if (!repairs.empty()) TellRepaired(repairs, KeepAsideOnce(text).key);
+    return {std::move(record), !repairs.empty()};
 }
 
 /// A new game in place of `text`, which is kept aside.
-GameRecord StartOver(const std::string& text, const DataError& error, bool& changed) {
-    Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), SetAside(text));
+Loaded StartOver(const std::string& text, const DataError& error) {
+    Log::Error("The saved progress is damaged ({}). It is kept as \"{}\".", error.what(), KeepAsideOnce(text).key);
     Notices::Instance().Post("Your saved progress could not be read. A copy was kept, and a new game begins.");
-    changed = true;
-    return GlobalData::CreatNewRecord();
+    return {GlobalData::CreatNewRecord(), true};
 }
 
 /// A text that is no record at all is set aside for a new one; in one that is, what is damaged is set right.
-/// `changed` says that the record is not what was stored.
-GameRecord ReadOrStartOver(const std::string& text, bool& changed) {
-    if (text.empty()) return GlobalData::CreatNewRecord();
+Loaded ReadOrStartOver(const std::string& text) {
+    if (text.empty()) return {GlobalData::CreatNewRecord()};
     try {
-        return Read(text, changed);
+        return Read(text);
     } catch (const DataError& error) {
-        return StartOver(text, error, changed);
+        return StartOver(text, error);
     }
 }
 
 /// This device's record in place of the server's copy, which is kept aside. Until the server has taken the device's
 /// record, each start meets the same copy, and the player is told of it only the first time.
-GameRecord OwnInPlaceOf(const std::string& servers, const DataError& error, GameRecord own) {
-    const KeptAside copy = KeepAside(servers);
+void TellOwnInPlaceOf(const std::string& servers, const DataError& error) {
+    const KeptAside copy = KeepAsideOnce(servers);
     Log::Error(
         "The server's copy of the progress is damaged ({}). It is kept as \"{}\", and this device's record is "
         "sent in its place.",
         error.what(), copy.key);
-    if (!copy.before) {
+    if (!copy.wasKeptBefore) {
         Notices::Instance().Post(
             "The copy of your progress on the server could not be read. Your progress on this device is kept and sent "
             "to the server.");
     }
-    return own;
 }
 
 /// The account book's copy, which may be the server's, when it can be read. One that cannot gives way to this
 /// device's own record, which is then stored, and so sent to set the server's copy right; only when this device has
 /// none that can be read does a new game begin.
-GameRecord ReadServersOrOwn(const std::string& servers, bool& changed) {
-    if (servers.empty()) return GlobalData::CreatNewRecord();
+Loaded ReadServersOrOwn(const std::string& servers) {
+    if (servers.empty()) return {GlobalData::CreatNewRecord()};
     try {
-        return Read(servers, changed);
+        return Read(servers);
     } catch (const DataError& error) {
         const std::string own = DevicesRecord();
-        if (own.empty() || own == servers) return StartOver(servers, error, changed);
+        if (own.empty() || own == servers) return StartOver(servers, error);
         try {
-            GameRecord record = Read(own, changed);
-            // Stored, and so sent to set the server's copy right.
-            changed = true;
-            return OwnInPlaceOf(servers, error, std::move(record));
+            Loaded loaded = Read(own);
+            TellOwnInPlaceOf(servers, error);
+            return {std::move(loaded.record), true};
         } catch (const DataError& ownError) {
             Log::Error("This device's own record cannot take the place of the server's ({}). It is kept as \"{}\".",
-                       ownError.what(), SetAside(own));
-            return StartOver(servers, error, changed);
+                       ownError.what(), KeepAsideOnce(own).key);
+            return StartOver(servers, error);
         }
     }
+}
+
+/// The writer of the record that this device stores now.
+std::string ThisWriter() {
+    return UsesAccountBook() ? "account " + GlobalData::Instance().UserId : "offline";
+}
+
+bool HoldsSameProgress(const std::string& text, const GameRecord& record) {
+    try {
+        return GameRecord::FromJson(text, nullptr, TheGame()) == record;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+/// Keeps this device's record aside before the account's takes its place, where it may hold what the account lacks:
+/// one played offline, or one of this account's whose unsent changes went with a store begun anew. One of this
+/// account's that is merely older than another device's holds nothing of the kind, nor does another account's,
+/// which that account holds. The player is told once of each.
+void KeepDevicesProgressAside(const GameRecord& accounts, bool isStoreNew) {
+    const std::string own = DevicesRecord();
+    const std::string writer = Prefs::Instance().GetString(PlayerKey::RecordWriter);
+    const bool isPlayedOffline = !writer.starts_with("account ");
+    if (own.empty() || (!isPlayedOffline && (writer != ThisWriter() || !isStoreNew))) return;
+    if (HoldsSameProgress(own, accounts)) return;
+    const KeptAside copy = KeepAsideOnce(own);
+    Log::Warning("This device's record ({}) gave way to the account's. It is kept as \"{}\".",
+                 isPlayedOffline ? "played offline" : "with changes that were not sent", copy.key);
+    if (copy.wasKeptBefore) return;
+    Notices::Instance().Post(isPlayedOffline ? "Your account already has progress, and you play that from now on. "
+                                               "What you played on this device while offline was kept aside."
+                                             : "Your progress on this device differed from the copy on the server, "
+                                               "and was kept aside.");
 }
 
 }  // namespace
@@ -154,17 +186,25 @@ void GlobalData::LateUpdate() {
 }
 
 void GlobalData::LoadGameRecord() {
-    bool changed = false;
-    SetGameRecord(UsesAccountBook() ? ReadServersOrOwn(DataPorts::Instance().accountBook.loadRecord(), changed)
-                                    : ReadOrStartOver(DevicesRecord(), changed));
+    Loaded loaded = UsesAccountBook() ? ReadServersOrOwn(DataPorts::Instance().accountBook.loadRecord())
+                                      : ReadOrStartOver(DevicesRecord());
+    if (UsesAccountBook()) {
+        KeepDevicesProgressAside(loaded.record, std::exchange(Instance().isAccountStoreNew, false));
+        // So that the device holds the account's record, named as such, from now on.
+        const bool isDevicesAlready = Prefs::Instance().GetString(PlayerKey::RecordWriter) == ThisWriter() &&
+                                      DevicesRecord() == loaded.record.ToJson();
+        loaded.needsStoring = loaded.needsStoring || !isDevicesAlready;
+    }
+    SetGameRecord(std::move(loaded.record));
     // Stored set right or anew, so that the next start neither tells of it again nor meets the damage; the copy
     // stays.
-    if (changed) Instance().isDataDirty = true;
+    if (loaded.needsStoring) Instance().isDataDirty = true;
 }
 
 void GlobalData::SaveGameRecord() {
     const std::string json = _GameRecord().ToJson();
     Prefs::Instance().SetString(PlayerKey::Record, json);
+    Prefs::Instance().SetString(PlayerKey::RecordWriter, ThisWriter());
     if (UsesAccountBook()) DataPorts::Instance().accountBook.saveRecord(json);
 }
 
@@ -176,6 +216,17 @@ GameRecord GlobalData::CreatNewRecord() {
     }
     DataPorts::Instance().analytics.newPlayer();
     return record;
+}
+
+GameRecord GlobalData::FirstAccountRecord() {
+    const std::string own = DevicesRecord();
+    if (own.empty()) return CreatNewRecord();
+    try {
+        return Read(own).record;
+    } catch (const DataError& error) {
+        Log::Warning("This device's record cannot start the new account ({}).", error.what());
+        return CreatNewRecord();
+    }
 }
 
 void GlobalData::ClearData() {

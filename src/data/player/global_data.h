@@ -55,12 +55,20 @@ public:
 
     /// From the account book when that is on, else from the preferences. A damaged text is kept aside, logged and told
     /// to the player: values that cannot stand are set right and the rest is kept, and a text that is no record at
-    /// all gives a fresh one. Raises no event.
+    /// all gives a fresh one. Online, this device's record is kept aside, and the player told, where it may hold
+    /// progress that the account's lacks: one played offline, or one of this account's whose unsent changes went with
+    /// a store begun anew. Raises no event.
     static void LoadData() { LoadGameRecord(); }
     static void LoadGameRecord();
     static void SaveGameRecord();
     /// A new player's record, neither kept nor saved.
     static GameRecord CreatNewRecord();
+    /// The first record of a new account: this device's own, set right where it must be, when it has one that can be
+    /// read, so that what was played offline is kept; else a new player's.
+    static GameRecord FirstAccountRecord();
+    /// The account book's store on this device was begun anew, and with it went whatever it had not sent yet: at the
+    /// next load, this device's own record is kept aside if it differs from the account's.
+    static void AccountStoreBegunAnew() { Instance().isAccountStoreNew = true; }
     /// The offline "delete my data". Raises no event.
     static void ClearData();
 
@@ -140,6 +148,7 @@ private:
 
     GameRecord gameRecord;
     bool isDataDirty = false;
+    bool isAccountStoreNew = false;
 
     LanType currentLanType = LanType::English;
     bool bOpenSound = true;

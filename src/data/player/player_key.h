@@ -4,8 +4,11 @@
 namespace vorn::PlayerKey {
 
 inline constexpr char Record[] = "vorn_Record";  ///< string
-/// Followed by 1, 2, ...: the texts of records that could not be read.
+/// Followed by 1, 2, ...: the texts of records that could not be read, and of records that gave way to the account's.
 inline constexpr char DamagedRecord[] = "vorn_Record_damaged_";
+/// string: who wrote the record, "offline" or "account " and the user id; absent in a profile from before it was
+/// named, whose record is taken for one played offline.
+inline constexpr char RecordWriter[] = "vorn_Record_writer";
 
 /// string: the requests that change what the server keeps and still wait for its answer, as JSON.
 inline constexpr char PendingRequests[] = "vorn_PendingRequests";
