@@ -149,7 +149,7 @@ TEST_F(OnlineTest, OfflineProgressGivesWayToAnAccountThatHasSomeAndIsKeptAsideOn
 
     LogIn();
     EXPECT_EQ(GlobalData::_GameRecord().ToJson(), accounts);
-    EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_1"), offline);
+    EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_aside_1"), offline);
     EXPECT_THAT(Told(), ElementsAre(HasSubstr("while offline was kept aside")));
     LogIn();
     EXPECT_THAT(Told(), IsEmpty());
@@ -161,7 +161,7 @@ TEST_F(OnlineTest, OfflineProgressGivesWayToAnAccountThatHasSomeAndIsKeptAsideOn
     LogIn();
     EXPECT_EQ(GlobalData::CurrentLevel(), 7);
     EXPECT_THAT(Told(), IsEmpty());
-    EXPECT_FALSE(Prefs::Instance().HasKey("vorn_Record_damaged_2"));
+    EXPECT_FALSE(Prefs::Instance().HasKey("vorn_Record_aside_2"));
 }
 
 TEST_F(OnlineTest, ADamagedStoreIsKeptAsideAndTheServersRecordTakenWithTheDevicesKeptToo) {
@@ -182,7 +182,7 @@ TEST_F(OnlineTest, ADamagedStoreIsKeptAsideAndTheServersRecordTakenWithTheDevice
     EXPECT_EQ(GlobalData::_GameRecord().ToJson(), onServer);
     EXPECT_THAT(Told(), ElementsAre(HasSubstr("account data on this device could not be read"),
                                     HasSubstr("differed from the copy on the server")));
-    EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_damaged_1"), unsent);
+    EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_aside_1"), unsent);
     EXPECT_EQ(std::filesystem::file_size(store.string() + ".damaged-1"), 1000);
     EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("could not be read")));
 

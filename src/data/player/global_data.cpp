@@ -33,9 +33,9 @@ struct KeptAside {
 
 /// Under the first free key. The same text met again, as after a start that saved nothing, is kept once, and the
 /// answer says so: a caller that tells the player tells only of what is new.
-KeptAside KeepAsideOnce(const std::string& text) {
+KeptAside KeepAsideOnce(const std::string& text, std::string_view prefix = PlayerKey::DamagedRecord) {
     for (int number = 1;; ++number) {
-        std::string key = PlayerKey::DamagedRecord + std::to_string(number);
+        std::string key = std::string(prefix) + std::to_string(number);
         const bool isFree = !Prefs::Instance().HasKey(key);
         if (isFree) Prefs::Instance().SetString(key, text);
         if (Prefs::Instance().GetString(key) == text) return {std::move(key), !isFree};
@@ -162,7 +162,7 @@ void KeepDevicesProgressAside(const GameRecord& accounts, bool isStoreNew) {
     const bool isPlayedOffline = !writer.starts_with("account ");
     if (own.empty() || (!isPlayedOffline && (writer != ThisWriter() || !isStoreNew))) return;
     if (HoldsSameProgress(own, accounts)) return;
-    const KeptAside copy = KeepAsideOnce(own);
+    const KeptAside copy = KeepAsideOnce(own, PlayerKey::SetAsideRecord);
     Log::Warning("This device's record ({}) gave way to the account's. It is kept as \"{}\".",
                  isPlayedOffline ? "played offline" : "with changes that were not sent", copy.key);
     if (copy.wasKeptBefore) return;

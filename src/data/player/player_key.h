@@ -4,8 +4,10 @@
 namespace vorn::PlayerKey {
 
 inline constexpr char Record[] = "vorn_Record";  ///< string
-/// Followed by 1, 2, ...: the texts of records that could not be read, and of records that gave way to the account's.
+/// Followed by 1, 2, ...: the texts of records that could not be read.
 inline constexpr char DamagedRecord[] = "vorn_Record_damaged_";
+/// Followed by 1, 2, ...: this device's records that gave way to the account's, played offline or left unsent.
+inline constexpr char SetAsideRecord[] = "vorn_Record_aside_";
 /// string: who wrote the record, "offline" or "account " and the user id; absent in a profile from before it was
 /// named, whose record is taken for one played offline.
 inline constexpr char RecordWriter[] = "vorn_Record_writer";
