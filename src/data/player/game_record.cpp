@@ -23,13 +23,8 @@ constexpr int kLeastInt = std::numeric_limits<int>::min();
 /// Of a bad value, this much is shown.
 constexpr size_t kShownLength = 24;
 
-std::string Shortened(std::string text) {
-    if (text.size() > kShownLength) text = text.substr(0, kShownLength - 3) + "...";
-    return text;
-}
-
 std::string Shown(const Field& value) {
-    return Shortened(value.Value().dump());
+    return Shortened(value.Value().dump(), kShownLength);
 }
 
 /// The nearest whole number from `least` to `most`, and whether that is the number itself: 12.0 is 12, 2.5 is 3.
