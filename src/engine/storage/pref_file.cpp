@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <array>
 #include <limits>
 #include <string>
 #include <utility>
@@ -18,6 +19,8 @@ namespace fs = std::filesystem;
 /// What SQLite appends to a database's name for its write-ahead log and that log's index.
 constexpr const char* kLogSuffix = "-wal";
 constexpr const char* kIndexSuffix = "-shm";
+/// The database with its log and index: the files that belong together, and are checked and moved together.
+constexpr std::array kStoreSuffixes = {"", kLogSuffix, kIndexSuffix};
 
 fs::path WithSuffix(fs::path file, std::string_view suffix) {
     return file += suffix;
@@ -32,7 +35,7 @@ bool HasLog(const fs::path& file) {
 /// A pipe in a file's place would hold the start for ever; a device could be read without end. Neither is damage to
 /// set aside. The store has no limit of size: it is the player's own, and what it keeps aside grows with its damage.
 void CheckFiles(const fs::path& file) {
-    for (const char* suffix : {"", kLogSuffix, kIndexSuffix}) {
+    for (const char* suffix : kStoreSuffixes) {
         CheckRegularFile(WithSuffix(file, suffix));
     }
 }
@@ -142,7 +145,7 @@ fs::path PrefFile::SetAside() const {
         aside = WithSuffix(mFile, fmt::format(".damaged-{}", ++number));
     } while (fs::exists(aside) || HasLog(aside));
 
-    for (const char* suffix : {"", kLogSuffix, kIndexSuffix}) {
+    for (const char* suffix : kStoreSuffixes) {
         if (fs::exists(WithSuffix(mFile, suffix))) fs::rename(WithSuffix(mFile, suffix), WithSuffix(aside, suffix));
     }
     return aside;
