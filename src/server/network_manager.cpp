@@ -41,6 +41,7 @@ void OpenMainMenuOnRecord() {
 }  // namespace
 
 bool NetworkManager::Init() {
+    mPending.onShownAheadRefused = [this] { PostDailyRequests(); };
     Screens().hideLogo();
     return true;
 }

@@ -48,6 +48,8 @@ public:
     std::string SendHttpRequest(std::string_view funName, const HttpRequestBase& request);
     /// The request's callback will not run. An error code in its reply still opens the session's dialog.
     void RemoveRequest(const std::string& key);
+    /// Whether a request of that name, which changes what the server keeps, still waits for its answer.
+    bool IsPending(std::string_view funName) const { return mPending.Has(funName); }
 
     // Reply handlers (requests/reply_handlers.cpp), in the form of `HttpCallback`
 

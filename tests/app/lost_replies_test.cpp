@@ -121,7 +121,7 @@ TEST_F(LostReplies, EachRequestActsOnceAndWhatPaysPaysOnceAtTheNextStart) {
              NetworkManager::Instance().SendHttpRequest("activityCode", request);
          },
          [](LocalServer& server) { return server.Sql("SELECT count(*) FROM redemptions") == "1"; }, PropId::Coin, 500,
-         true, [] { return true; }},
+         true, [] { return GlobalData::PropCount(PropId::Boom) == 4; }},
         {"doVideo", [](LocalServer&) { SignBook::GrantExtra(1); },
          [](LocalServer& server) { return !ServerValue(server, "lastVideoTime").empty(); }, PropId::Coin, 60, false,
          [] { return !SignBook::CanTakeExtra(); }},

@@ -172,16 +172,21 @@ TEST_F(OnlineSignInTest, PaysOnceADayHoweverOftenTheStateArrives) {
     EXPECT_EQ(StoredCount(), 0);
 }
 
-TEST_F(OnlineSignInTest, APostedSigningPaysAfterTheViewHasClosedAndARepeatedOneDoesNot) {
+TEST_F(OnlineSignInTest, APostedSigningPaysAfterTheViewHasClosedAndARepeatedOneIsRefused) {
     LogInToSign();
     RunUntilPosted();
     UIManager::HideUI<UISignPanel>(true);
+    EXPECT_EQ(SignBook::Progress()->cansignDay, 0) << "signed, while the sign waits for the server";
+    // As another device of the account, or a game without the waiting sign, would ask.
     SignBook::Instance().Sign(1, {});
     EXPECT_EQ(GlobalData::Coins(), 0);
 
     EXPECT_EQ(CoinsOnServer(), "50");
-    EXPECT_THAT(CollectRewards(), ElementsAre("50"));
-    EXPECT_EQ(TopView(), "UIMainPanel");
+    mDriver->Wait("UIConfirmPanel");
+    EXPECT_THAT(Driver::Views(), Contains("UINormalRewardPanel"));
+    EXPECT_THAT(TakeErrors(), Contains(testing::EndsWith("-2")));
+    EXPECT_EQ(GlobalData::Coins(), 50);
+    EXPECT_EQ(CoinsOnServer(), "50");
 }
 
 TEST_F(OnlineSignInTest, ASigningThatTheServerRefusesPaysNothing) {
@@ -207,6 +212,7 @@ TEST_F(OnlineSignInTest, ASigningThatTheServerRefusesPaysNothing) {
         AwaitServer();
         EXPECT_EQ(GlobalData::Coins(), 50);
         EXPECT_EQ(mServer.Sql("SELECT value FROM user_values WHERE key = 'signTimes'"), "1");
+        EXPECT_EQ(GlobalData::GetUserData("Sign", "signtimes"), "1") << "the refused day is no longer shown signed";
         EXPECT_THAT(TakeErrors(), Contains(testing::EndsWith("-2")));
     }
     EXPECT_EQ(CoinsOnServer(), "50");

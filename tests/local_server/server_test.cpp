@@ -283,7 +283,6 @@ TEST_F(GameServer, SignsAndShowsTheVideoOncePerUtcDay) {
     const json first = Data(ann, "api/doSign", {{"signIndex", 1}});
     EXPECT_EQ(first["signTimes"], 1);
     EXPECT_GE(first["lastSignTime"], kStart);
-    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 1}}), first);
     EXPECT_EQ(UserData("videos", "signVideo"), "1");
     EXPECT_EQ(Data(ann, "api/doVideo", {{"key", "signVideo"}}), json({{"key", "signVideo"}, {"value", "0"}}));
     EXPECT_EQ(UserData("videos", "signVideo"), "0");
@@ -301,6 +300,7 @@ TEST_F(GameServer, RefusesASignOutOfTurnOrBeforeTheLastOneAndChangesNothing) {
         int day;
     } cases[] = {
         {kStart, 2},               // a second day on one day
+        {kStart, 1},               // the day signed, again, as another device of the account would ask
         {kStart + 2 * kHour, 1},   // the day signed already
         {kStart + 2 * kHour, 3},   // a day skipped
         {kStart - 23 * kHour, 1},  // the clock set back a day, even for the day signed last
@@ -331,7 +331,6 @@ TEST_F(GameServer, AnAccountMadeWhileTheClockWasBehindSignsTheNextDayOnceItIsRig
 TEST_F(GameServer, AfterTheLastDayOfTheTableItsLastWeekRepeats) {
     server.Sql(fmt::format("REPLACE INTO user_values VALUES ('{0}', 'signTimes', 90), ('{0}', 'lastSignTime', {1})",
                            ann.userId, kStart - kDay));
-    EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 91}})["signTimes"], 91);
     EXPECT_EQ(Data(ann, "api/doSign", {{"signIndex", 91}})["signTimes"], 91);
 
     server.Restart(kStart + 2 * kHour);
@@ -481,17 +480,21 @@ TEST_F(GameServer, KeepsARefusalAsTheAnswerAndRefusesAnIdThatIsNoPlainTextOrAnot
     EXPECT_EQ(Envelope(bob, "api/doSign", json({{"signIndex", 1}, {"requestId", "one"}}).dump())["code"], 0);
 }
 
-TEST_F(GameServer, KeepsTheLatestHundredAnswersOfAnAccount) {
+TEST_F(GameServer, KeepsTheAnswersOfAMonthAndTheLatestHundredOfAnAccount) {
     const auto openGift = [&](int number) {
         return Data(ann, "api/saveGiftTimePram",
                     {{"openGiftTime", "openGiftTime"}, {"requestId", "n" + std::to_string(number)}});
     };
     std::vector<json> first;
     for (int number = 0; number <= 100; ++number) first.push_back(openGift(number));
+    server.Restart(kStart + 29 * kDay);
+    EXPECT_EQ(openGift(0), first[0]) << "young, and kept beyond the hundred";
+
+    server.Restart(kStart + 31 * kDay);
+    openGift(101);
     EXPECT_EQ(server.Sql("SELECT count(*) FROM answers"), "100");
-    server.Restart(kStart + kHour);
-    EXPECT_EQ(openGift(1), first[1]) << "still kept";
-    EXPECT_GE(std::stoll(openGift(0)["value"].get<std::string>()), kStart + kHour) << "forgotten: a new request";
+    EXPECT_EQ(openGift(2), first[2]) << "among the latest hundred";
+    EXPECT_GE(std::stoll(openGift(1)["value"].get<std::string>()), kStart + 31 * kDay) << "forgotten: a new request";
 }
 
 TEST_F(GameServer, ListsThePresentRoundOfAnActivityAndNoneThatIsOver) {

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <nlohmann/json.hpp>
 
 #include "data/player/player_key.h"
 #include "engine/core/notice.h"
@@ -26,27 +27,41 @@ protected:
     std::string Answered() const { return mServer.Sql("SELECT group_concat(request, ' ') FROM answers"); }
 };
 
-TEST_F(PendingRequestsTest, RequestsWaitOutAnOutageAndArriveOnceInTheOrderMade) {
+TEST_F(PendingRequestsTest, RequestsWaitOutAnOutageAndArriveOnceInTheOrderMadeTheBankOnlyAsItLastStood) {
     LogIn();
     Seen();
     mServer.Kill();
     Session().SendHttpRequest("savePigRankData", Bank("1", 40));
-    Session().SendHttpRequest("savePigRankData", Bank("1", 80));
+    ASSERT_TRUE(RunUntil([] { return !Log::Errors().empty(); }));
     HttpRequestGift bought;
     bought.curGiftState = "buyGiftState";
     Session().SendHttpRequest("giftStateParameter", bought);
+    Session().SendHttpRequest("savePigRankData", Bank("1", 80));
+    Session().SendHttpRequest("saveGiftTimePram", HttpRequestGiftTime{});
     Session().SendHttpRequest("savePigRankData", Bank("-1", 0));
-    ASSERT_TRUE(RunUntil([] { return !Log::Errors().empty(); }));
 
     mServer.Restart();
     ASSERT_TRUE(RunUntil([&] { return ServerBank() == "-1:0"; }));
     Settle();
-    EXPECT_EQ(Answered(),
-              "/qztvorn/api/savePigRankData /qztvorn/api/savePigRankData /qztvorn/api/giftStateParameter "
-              "/qztvorn/api/savePigRankData");
+    EXPECT_EQ(Answered(), "/qztvorn/api/giftStateParameter /qztvorn/api/saveGiftTimePram /qztvorn/api/savePigRankData");
     EXPECT_EQ(mServer.Sql("SELECT value FROM user_values WHERE key = 'giftPackState'"), "2");
     EXPECT_THAT(Seen(), IsEmpty()) << "no dialog for a request that waits";
     EXPECT_THAT(Log::Errors(), Each(HasSubstr("-1")));
+}
+
+TEST_F(PendingRequestsTest, ARequestThatFindsTheSessionOverWaitsForTheNextLogin) {
+    LogIn();
+    Seen();
+    mServer.EndSessions();
+    Session().SendHttpRequest("savePigRankData", Bank("-1", 0));
+    ASSERT_TRUE(RunUntil([this] { return !Seen().empty(); }));
+    EXPECT_EQ(ServerBank(), "");
+    EXPECT_TRUE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
+
+    ConfirmDialog();
+    ASSERT_TRUE(RunUntil([&] { return ServerBank() == "-1:0"; }));
+    Settle();
+    EXPECT_FALSE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
 }
 
 TEST_F(PendingRequestsTest, WhatTheServerReadsBackDoesNotUndoARequestThatHasNotReachedIt) {
@@ -92,19 +107,34 @@ TEST_F(PendingRequestsTest, AGameKilledBeforeItsRequestWentOutSendsItAtItsAccoun
     EXPECT_FALSE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
 }
 
-TEST_F(PendingRequestsTest, RequestsThatCannotBeReadAreKeptAsideAndTold) {
+TEST_F(PendingRequestsTest, ARequestThatCannotBeReadIsKeptAsideAndToldAndTheOthersAreSent) {
+    const std::string good =
+        fmt::format(R"({{"id": "a1", "user": "", "name": "savePigRankData", "body": {}, "shownAhead": []}})",
+                    nlohmann::json(R"({"requestId": "a1", "pigRankStep": "-1", "pigCollectCoin": 0})").dump());
+    const std::string kDamaged[] = {R"({"id": "b2", "user": "", "name": "doSign"})",
+                                    R"({"id": "c3", "user": "", "name": "hackTheServer", "body": "{}"})"};
+    Launch("{}");
+    Prefs::Instance().SetString(PlayerKey::PendingRequests, "[" + kDamaged[0] + "," + good + "," + kDamaged[1] + "]");
+    Prefs::Instance().Commit();
+    LogIn();
+    ASSERT_TRUE(RunUntil([&] { return ServerBank() == "-1:0"; }));
+    EXPECT_EQ(Answered(), "/qztvorn/api/savePigRankData");
+    EXPECT_EQ(nlohmann::json::parse(Prefs::Instance().GetString(std::string(PlayerKey::DamagedPendingRequests) + "1")),
+              nlohmann::json::parse("[" + kDamaged[0] + "," + kDamaged[1] + "]"));
+    const auto notice = Notices::Instance().Take();
+    ASSERT_TRUE(notice);
+    EXPECT_THAT(notice->text, HasSubstr("could not be read, and will not be sent"));
+    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("2 of the requests that waited for the server cannot be read")));
+
+    // Text that is no list at all is kept whole.
+    Quit();
     Launch("{}");
     Prefs::Instance().SetString(PlayerKey::PendingRequests, R"([{"id": "1", "user")");
     Prefs::Instance().Commit();
     LogIn();
-    EXPECT_EQ(Prefs::Instance().GetString(std::string(PlayerKey::DamagedPendingRequests) + "1"),
+    EXPECT_EQ(Prefs::Instance().GetString(std::string(PlayerKey::DamagedPendingRequests) + "2"),
               R"([{"id": "1", "user")");
     EXPECT_FALSE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
-    const auto notice = Notices::Instance().Take();
-    ASSERT_TRUE(notice);
-    EXPECT_THAT(notice->text, HasSubstr("could not be read, and will not be sent"));
-    EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("cannot be read")));
-    EXPECT_EQ(Answered(), "");
 }
 
 }  // namespace

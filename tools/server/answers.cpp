@@ -34,13 +34,13 @@ std::optional<KeptAnswer> FirstAnswer(Store& store, const std::string& user, con
 }
 
 void KeepAnswer(Store& store, const std::string& user, const std::string& id, const std::string& request,
-                const KeptAnswer& answer) {
-    store.Run("INSERT INTO answers (user, id, request, code, data, message) VALUES (?, ?, ?, ?, ?, ?)", user, id,
-              request, static_cast<int>(answer.code), answer.data, answer.message);
+                const KeptAnswer& answer, int64_t now) {
+    store.Run("INSERT INTO answers (user, id, request, code, data, message, time) VALUES (?, ?, ?, ?, ?, ?, ?)", user,
+              id, request, static_cast<int>(answer.code), answer.data, answer.message, now);
     store.Run(
-        "DELETE FROM answers WHERE user = ?1 AND number <= "
+        "DELETE FROM answers WHERE user = ?1 AND time < ?3 AND number <= "
         "(SELECT number FROM answers WHERE user = ?1 ORDER BY number DESC LIMIT 1 OFFSET ?2)",
-        user, kAnswersKept);
+        user, kAnswersKept, now - kAnswerKeptMilliseconds);
 }
 
 }  // namespace vorn::server

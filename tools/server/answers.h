@@ -9,10 +9,11 @@
 
 namespace vorn::server {
 
-/// The answers kept for one account. The game sends its requests one at a time, in order, and sends one again only
-/// until it has its answer, so it can never need more than the latest few; these many cover several devices at once
-/// and keep the table small.
+/// An answer is kept while it is one of the latest of its account, or young. The game sends its requests one at a
+/// time, in order, and sends one again only until it has its answer, so one device needs only its latest; but a device
+/// that stays away while another plays on meets its own answer only when it comes back, which the month covers.
 constexpr int kAnswersKept = 100;
+constexpr int64_t kAnswerKeptMilliseconds = 30 * kDayMilliseconds;
 
 struct KeptAnswer {
     Code code = Code::Ok;
@@ -28,8 +29,9 @@ std::optional<std::string> RequestIdOf(const nlohmann::json& body);
 std::optional<KeptAnswer> FirstAnswer(Store& store, const std::string& user, const std::string& id,
                                       const std::string& request);
 
-/// Keeps the answer, and drops the oldest beyond `kAnswersKept`.
+/// Keeps the answer, given at `now`, and drops those of the account that are neither among its latest
+/// `kAnswersKept` nor younger than `kAnswerKeptMilliseconds`.
 void KeepAnswer(Store& store, const std::string& user, const std::string& id, const std::string& request,
-                const KeptAnswer& answer);
+                const KeptAnswer& answer, int64_t now);
 
 }  // namespace vorn::server

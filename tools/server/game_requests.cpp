@@ -46,8 +46,8 @@ int64_t ShownSignDay(int64_t signTimes) {
 }
 
 /// Signs the day after the last one, once a UTC day. The game grants the day's award on success, so every other sign is
-/// refused. The day signed last, asked for again on the same day, is success without a change: the game may never have
-/// had the first reply, and then asks for the day it had asked for, the stored one.
+/// refused: also the day signed last, asked for again, which another device of the account may have signed. A game
+/// that missed its answer asks again under the same request id, and hears that answer again.
 json DoSign(const Call& call) {
     const int day = call.Integer<int>("signIndex");
     if (day < 1) throw Refusal(Code::ClientErr, "no such day");
@@ -56,10 +56,7 @@ json DoSign(const Call& call) {
     // A player who never signed has no day signed, not the first day of 1970.
     const int64_t lastDay = signTimes == 0 ? std::numeric_limits<int64_t>::min() : StoredDay(call, kLastSignTime);
     if (today < lastDay) throw Refusal(Code::ClientErr, "the clock stands before the last sign");
-    if (today == lastDay) {
-        if (day != signTimes) throw Refusal(Code::ClientErr, "today is signed already");
-        return SignInfo(call);
-    }
+    if (today == lastDay) throw Refusal(Code::ClientErr, "today is signed already");
     if (day != ShownSignDay(signTimes) + 1) throw Refusal(Code::ClientErr, "not the next day to sign");
     call.store.SetValue(call.user, kSignTimes, day);
     call.store.SetValue(call.user, kLastSignTime, call.now);

@@ -114,7 +114,7 @@ json GameServer::Answer(const httplib::Request& request, const std::string& body
     const auto refuse = [&](Code code, const std::string& message) {
         fmt::print(stderr, "vorn-server: {} refused: {}\n", request.path, message);
         // A refusal is an answer too, which a request sent again must meet; a database that failed is none.
-        if (requestId && code != Code::DbErr) Keep(user, *requestId, request.path, {code, "", message});
+        if (requestId && code != Code::DbErr) Keep(user, *requestId, request.path, {code, "", message}, now);
         return Envelope(code, "", message, now);
     };
     try {
@@ -133,7 +133,7 @@ json GameServer::Answer(const httplib::Request& request, const std::string& body
         // A stored text that is no UTF-8, such as a record from before records were read, is sent with U+FFFD in its
         // place: refused, it would keep its player from logging in at all.
         const std::string data = handler(call).dump(-1, ' ', false, json::error_handler_t::replace);
-        if (requestId) KeepAnswer(mStore, user, *requestId, request.path, {Code::Ok, data, ""});
+        if (requestId) KeepAnswer(mStore, user, *requestId, request.path, {Code::Ok, data, ""}, now);
         transaction.commit();
         return Envelope(Code::Ok, data, "", now);
     } catch (const Refusal& refusal) {
@@ -149,10 +149,10 @@ json GameServer::Answer(const httplib::Request& request, const std::string& body
 }
 
 void GameServer::Keep(const std::string& user, const std::string& requestId, const std::string& path,
-                      const KeptAnswer& answer) {
+                      const KeptAnswer& answer, int64_t now) {
     try {
         auto transaction = mStore.Begin();
-        KeepAnswer(mStore, user, requestId, path, answer);
+        KeepAnswer(mStore, user, requestId, path, answer, now);
         transaction.commit();
     } catch (const SQLite::Exception& error) {
         fmt::print(stderr, "vorn-server: the answer to {} is not kept: {}\n", path, error.what());

@@ -25,7 +25,8 @@ private:
     void Route(const std::string& path, Handler handler, Access access);
     nlohmann::json Answer(const httplib::Request& request, const std::string& body, Handler handler, Access access);
     /// Keeps a refusal as the answer to its request id, outside the request's own transaction, which is undone.
-    void Keep(const std::string& user, const std::string& requestId, const std::string& path, const KeptAnswer& answer);
+    void Keep(const std::string& user, const std::string& requestId, const std::string& path, const KeptAnswer& answer,
+              int64_t now);
 
     Store& mStore;
     const Catalog& mCatalog;

@@ -19,7 +19,7 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS redemptions (code TEXT, user TEXT, PRIMARY KEY (code, user));
     CREATE TABLE IF NOT EXISTS answers (
         number INTEGER PRIMARY KEY, user TEXT, id TEXT, request TEXT, code INTEGER, data TEXT, message TEXT,
-        UNIQUE (user, id));
+        time INTEGER, UNIQUE (user, id));
 )";
 
 }  // namespace

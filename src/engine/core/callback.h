@@ -44,6 +44,8 @@ public:
 
     /// Whether a call would reach anything.
     explicit operator bool() const { return static_cast<bool>(mOwner); }
+    /// Null once the owner is gone, or for an empty callback.
+    Trackable* Owner() const { return mOwner.Get(); }
 
     bool operator==(const Callback& other) const {
         return mOwner == other.mOwner && mMember == other.mMember && mClosure == other.mClosure;

@@ -50,18 +50,17 @@ ReplyOutcome HttpRequestBase::Judge(bool bSuc, const std::string& szUrl, int nRe
         return ReplyOutcome::Unanswered;
     }
     const auto read = ReadReply<HttpRespondBase>(szBody, fmt::format("{} (status {})", szUrl, nResultCode));
-    if (read) {
-        if (const int error = ErrorCodeOf(*read, nResultCode)) {
-            LogNetworkError(error);
-            ShowError(error);
-            return ReplyOutcome::Ended;
-        }
-        if (bSuc) {
-            envelope = *read;
-            return ReplyOutcome::Answered;
-        }
+    // A success that cannot be read may have come from a server that acted, which will answer the same again.
+    if (!read) return bSuc || IsWorthRetrying(nResultCode) ? ReplyOutcome::Unanswered : ReplyOutcome::Ended;
+    if (const int error = ErrorCodeOf(*read, nResultCode)) {
+        LogNetworkError(error);
+        ShowError(error);
+        const eErrCode code{error};
+        return code == eErrCode::UserIdInvalid || code == eErrCode::DbErr ? ReplyOutcome::Unheard : ReplyOutcome::Ended;
     }
-    return IsWorthRetrying(nResultCode) ? ReplyOutcome::Unanswered : ReplyOutcome::Ended;
+    if (!bSuc) return IsWorthRetrying(nResultCode) ? ReplyOutcome::Unanswered : ReplyOutcome::Ended;
+    envelope = *read;
+    return ReplyOutcome::Answered;
 }
 
 void HttpRequestBase::ShowError(int errorCode) {

@@ -16,8 +16,11 @@ enum class ReplyOutcome {
     Unanswered,
     /// A success, whose envelope holds the data.
     Answered,
-    /// A refusal, or a reply that cannot be read.
+    /// A refusal.
     Ended,
+    /// A refusal that says the request was not looked at: the session is over, or the server's database failed and
+    /// undid it. It can be sent again after a login.
+    Unheard,
 };
 
 /// (dataOk, data, serverTime). Runs for a successful reply only, so `dataOk` is always true.

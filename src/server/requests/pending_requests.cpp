@@ -1,7 +1,10 @@
 #include "server/requests/pending_requests.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "data/json_writer.h"
@@ -34,11 +37,13 @@ struct Kind {
     std::string_view name;
     std::vector<UserDataKey> shownAhead;
     void (*read)(const PendingAnswer& answer) = nullptr;
+    /// It sends a whole state, which a later request of its kind replaces.
+    bool isWhole = false;
 };
 
 const std::array<Kind, 7>& Kinds() {
     static const std::array<Kind, 7> kinds{{
-        {"savePigRankData", {{"activityData", "pigRankStep"}, {"activityData", "pigCollectCoin"}}},
+        {"savePigRankData", {{"activityData", "pigRankStep"}, {"activityData", "pigCollectCoin"}}, nullptr, true},
         {"giftStateParameter", {{"activityData", "giftPackState"}}},
         {"saveGiftTimePram", {{"activityData", "openGiftTime"}}},
         {"doVideo",
@@ -123,18 +128,37 @@ bool PendingRequests::IsChange(std::string_view name) {
 
 void PendingRequests::Load() {
     const std::string text = Prefs::Instance().GetString(PlayerKey::PendingRequests);
-    if (text.empty()) return;
+    if (!text.empty()) Read(text);
+}
+
+void PendingRequests::Read(const std::string& text) {
+    std::vector<std::string> damaged;
+    std::string problem;
     try {
-        mEntries = CommonTools::Deserialization<std::vector<Entry>>(text, PlayerKey::PendingRequests);
-        std::erase_if(mEntries, [](const Entry& entry) { return !IsChange(entry.name); });
+        const Document document(PlayerKey::PendingRequests, text, Comments::Refused);
+        const Field list = document.Root();
+        for (size_t index = 0; index < list.Size(); ++index) {
+            try {
+                Entry entry = list.At(index).As<Entry>();
+                if (!IsChange(entry.name)) throw DataError("no request of the server's named \"" + entry.name + "\"");
+                mEntries.push_back(std::move(entry));
+            } catch (const DataError& error) {
+                damaged.push_back(list.At(index).Value().dump());
+                problem = error.what();
+            }
+        }
     } catch (const DataError& error) {
-        const std::string copy = KeepAside(text);
-        Prefs::Instance().DeleteKey(PlayerKey::PendingRequests);
-        Log::Error("The requests that waited for the server cannot be read ({}). They are kept as \"{}\".",
-                   error.what(), copy);
-        Notices::Instance().Post(
-            "Some changes that waited to reach the server could not be read, and will not be sent. A copy was kept.");
+        damaged = {text};
+        problem = error.what();
     }
+    if (damaged.empty()) return;
+    const std::string copy =
+        KeepAside(damaged.size() == 1 ? damaged.front() : fmt::format("[{}]", fmt::join(damaged, ",")));
+    Store();
+    Log::Error("{} of the requests that waited for the server cannot be read ({}). They are kept as \"{}\".",
+               damaged.size(), problem, copy);
+    Notices::Instance().Post(
+        "Some changes that waited to reach the server could not be read, and will not be sent. A copy was kept.");
 }
 
 std::string PendingRequests::Add(std::string_view name, const HttpRequestBase& request) {
@@ -144,6 +168,12 @@ std::string PendingRequests::Add(std::string_view name, const HttpRequestBase& r
         if (auto value = GlobalData::GetUserData(mainKey, key)) entry.shownAhead.push_back({mainKey, key, *value});
     }
     if (request.callback) mWatchers.emplace(entry.id, request.callback);
+    // The bank's state is sent whole, so a later one makes an earlier that has not gone out needless.
+    if (KindOf(name)->isWhole) {
+        std::erase_if(mEntries, [&](const Entry& earlier) {
+            return earlier.name == name && earlier.user == entry.user && earlier.id != mInFlight;
+        });
+    }
     mEntries.push_back(std::move(entry));
     Store();
     // On disk before it can reach the server, so that neither a crash nor a quit can lose what it changes there.
@@ -190,19 +220,27 @@ void PendingRequests::Tick(const Post& post) {
 
 void PendingRequests::OnReply(const std::string& id, ReplyOutcome outcome, const HttpRespondBase& envelope) {
     if (mInFlight == id) mInFlight.reset();
-    if (outcome == ReplyOutcome::Unanswered) {
-        mRetryDelay = std::clamp(mRetryDelay * 2, kFirstRetrySeconds, kLastRetrySeconds);
-        mRetryAt = Time::Real() + mRetryDelay;
-        return;
+    switch (outcome) {
+        case ReplyOutcome::Unanswered:
+            mRetryDelay = std::clamp(mRetryDelay * 2, kFirstRetrySeconds, kLastRetrySeconds);
+            mRetryAt = Time::Real() + mRetryDelay;
+            return;
+        case ReplyOutcome::Unheard:
+            // The session's dialog leads to a new login, which lets it go again.
+            return Hold();
+        case ReplyOutcome::Answered:
+        case ReplyOutcome::Ended:
+            break;
     }
     mRetryDelay = 0;
     const auto found = std::ranges::find(mEntries, id, &Entry::id);
-    if (found == mEntries.end()) return;  // answered already, by a copy sent before a login
+    if (found == mEntries.end()) return;
     const Entry entry = std::move(*found);
     mEntries.erase(found);
     Store();
     if (outcome == ReplyOutcome::Answered) Deliver(entry, envelope);
     mWatchers.erase(entry.id);
+    if (outcome == ReplyOutcome::Ended && !entry.shownAhead.empty()) onShownAheadRefused();
 }
 
 void PendingRequests::Deliver(const Entry& entry, const HttpRespondBase& envelope) {
@@ -218,6 +256,10 @@ void PendingRequests::Deliver(const Entry& entry, const HttpRespondBase& envelop
     if (const auto still = mWatchers.find(entry.id); still != mWatchers.end() && still->second) {
         still->second(true, envelope.data, serverTime);
     }
+}
+
+bool PendingRequests::Has(std::string_view name) const {
+    return std::ranges::any_of(mEntries, [&](const Entry& entry) { return entry.name == name && entry.user == mUser; });
 }
 
 void PendingRequests::ShowAhead() const {

@@ -51,9 +51,14 @@ public:
     void Hold() { mUser.reset(); }
     /// Sends the next request when it is due.
     void Tick(const Post& post);
+    /// Called when a request that had shown the player something ahead of the server's word is refused: what it
+    /// showed is then no longer so, and the server's own word is needed.
+    std::function<void()> onShownAheadRefused = [] {};
     /// Puts back over the server's user data what the requests not yet answered had shown the player.
     void ShowAhead() const;
 
+    /// Whether a request of that name waits for its answer, of the account that is logged in.
+    bool Has(std::string_view name) const;
     bool IsInFlight() const { return mInFlight.has_value(); }
     size_t Count() const { return mEntries.size(); }
 
@@ -79,6 +84,8 @@ public:
 
 private:
     void Store() const;
+    /// Reads each entry on its own, so that one that is damaged costs no other.
+    void Read(const std::string& text);
     void OnReply(const std::string& id, ReplyOutcome outcome, const HttpRespondBase& envelope);
     void Deliver(const Entry& entry, const HttpRespondBase& envelope);
     const Entry* Next() const;

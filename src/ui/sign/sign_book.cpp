@@ -74,8 +74,12 @@ std::optional<SignProgress> SignBook::Progress() {
     }
     const auto lastSigntime = GlobalData::GetUserData("Sign", "lastsigntime");
     if (!lastSigntime) return std::nullopt;
-    return ProgressOf(TypeExtend::ToInt(GlobalData::GetUserData("Sign", "signtimes").value_or("0")),
-                      TypeExtend::ToInt64(*lastSigntime), CommonTools::ServerNow());
+    SignProgress progress = ProgressOf(TypeExtend::ToInt(GlobalData::GetUserData("Sign", "signtimes").value_or("0")),
+                                       TypeExtend::ToInt64(*lastSigntime), CommonTools::ServerNow());
+    // While a sign waits for the server, the next day waits too: the server signs that one on its own clock, and
+    // would refuse a second on the same day.
+    if (NetworkManager::Instance().IsPending("doSign")) progress.cansignDay = 0;
+    return progress;
 }
 
 void SignBook::Sign(int day, Callback<> onSigned) {
@@ -90,7 +94,11 @@ void SignBook::Sign(int day, Callback<> onSigned) {
     GlobalData::UpdateUserData("Sign", UserData{"lastsigntime", std::to_string(CommonTools::ServerNow())});
     HttpRequestSign request;
     request.signIndex = day;
-    request.callback = {this, [onSigned = std::move(onSigned)](bool, const std::string&, int64_t) { onSigned(); }};
+    // Owned by the screen that waits, so that an answer which finds it gone is known to be nobody's to show.
+    if (Trackable* screen = onSigned.Owner()) {
+        request.callback = {screen,
+                            [onSigned = std::move(onSigned)](bool, const std::string&, int64_t) { onSigned(); }};
+    }
     NetworkManager::Instance().SendHttpRequest("doSign", request);
 }
 
