@@ -1,5 +1,7 @@
 #include "ab/account_book.h"
 
+#include <SQLiteCpp/Exception.h>
+
 #include "ab/store_file.h"
 
 namespace vexl {
@@ -73,6 +75,9 @@ void AccountBook::Ask(const std::string& url, const json& body, Conflict conflic
             Accept(account, conflict);
         } catch (const StoreError& error) {
             Fail(error.what(), Cause::Store);
+        } catch (const SQLite::Exception& error) {
+            // Taking the server's record could not be written, as on a full disk; the change was undone.
+            Fail(storageFile + ": " + error.what(), Cause::Store);
         } catch (const json::exception&) {
             // The parser's own words would quote the reply, and with it the token.
             Fail("unreadable reply");

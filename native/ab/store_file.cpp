@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace vexl {
 namespace {
@@ -75,23 +76,31 @@ std::string KeepAside(const std::string& file) {
 
 }  // namespace
 
-const std::string& RegularOrMissing(const std::string& file) {
+/// The first of the store's files that is there but no regular file, if any.
+std::optional<std::string> FirstIrregular(const std::string& file) {
     for (const char* suffix : {"", kCompanions[0], kCompanions[1], kCompanions[2]}) {
         std::error_code unknown;
         const auto status = fs::status(file + suffix, unknown);
-        if (fs::exists(status) && !fs::is_regular_file(status)) throw StoreError(file + suffix + " is no regular file");
+        if (fs::exists(status) && !fs::is_regular_file(status)) return file + suffix;
     }
+    return std::nullopt;
+}
+
+const std::string& RegularOrMissing(const std::string& file) {
+    if (const auto irregular = FirstIrregular(file)) throw StoreError(*irregular + " is no regular file");
     return file;
 }
 
 std::optional<RenewedStore> RenewIfDamaged(const std::string& file) {
-    RegularOrMissing(file);
+    if (file == kInMemory) return std::nullopt;
     try {
-        if (!Exists(file) && !HasLog(file)) {
-            Create(file);
-            return std::nullopt;
-        }
         try {
+            // A pipe or a folder in a store's place is moved aside unopened, as damage: a pipe would hold the login.
+            if (const auto irregular = FirstIrregular(file)) throw Damaged(*irregular + " is no regular file");
+            if (!Exists(file) && !HasLog(file)) {
+                Create(file);
+                return std::nullopt;
+            }
             if (!Exists(file)) throw Damaged("only its log is left");
             CheckWhole(file);
             return std::nullopt;

@@ -1,15 +1,17 @@
 #include "server/vexl_sdk_handler.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string_view>
 
 #include "data/player/global_data.h"
+#include "data/player/player_key.h"
 #include "data/ports.h"
 #include "data/rules/common_tools.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
-#include "engine/core/notice.h"
+#include "engine/storage/prefs.h"
 #include "framework/config/game_config.h"
 #include "sdk/analytics/analytics_thinkingdata.h"
 #include "server/native/http_native.h"
@@ -53,6 +55,7 @@ void ConnectAccountBook() {
 
 void VexlSdkHandler::onStart(const std::string& deviceID) {
     if (IsStarted()) return;
+    NoteAStoreThatIsGone();
     EMgrState = EManagerState::MgrState_Inited;
     MainRecvQueue = CoreNative::vexlcore_getMainRecvQueue();
     CoreNative::vexlcore_init("vorn", *this, kMaxHandles);
@@ -96,6 +99,16 @@ void VexlSdkHandler::OnReportTolmi(const std::string& table, const std::string& 
     AnalyticsThinkingdata::Instance().BreakDownTolmi(table, data);
 }
 
+/// A store gone from a profile whose record an account wrote took with it whatever it had not sent.
+void VexlSdkHandler::NoteAStoreThatIsGone() {
+    const std::string file = AccountBookFile();
+    std::error_code unknown;
+    if (file == ":memory:" || std::filesystem::exists(file, unknown) || unknown) return;
+    if (!Prefs::Instance().GetString(PlayerKey::RecordWriter).starts_with("account ")) return;
+    Log::Error("The account's store on this device, {}, is gone; a new one begins.", file);
+    GlobalData::AccountStoreBegunAnew();
+}
+
 /// The account book's callbacks carry no reasons; its reports do, and come before the results they explain.
 void VexlSdkHandler::OnAccountBookReport(const std::string& data) {
     const auto pairs = PairsOf(data);
@@ -107,9 +120,7 @@ void VexlSdkHandler::OnAccountBookReport(const std::string& data) {
     if (value("event") != "store" || value("result") != "renewed") return;
     Log::Error("The account's store on this device could not be read ({}). It is kept as {}, and a new one begins.",
                value("damage"), value("keptAs"));
-    Notices::Instance().Post(
-        "The account data on this device could not be read. It was kept aside, and your progress is taken from the "
-        "server.");
+    // The player hears of it once the account's record has been taken.
     GlobalData::AccountStoreBegunAnew();
 }
 

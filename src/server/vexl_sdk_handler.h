@@ -42,6 +42,7 @@ private:
 
     void OnReportTolmi(const std::string& table, const std::string& data) override;
     void OnAccountBookReport(const std::string& data);
+    void NoteAStoreThatIsGone();
     void OnOutSync(Vexl::AbNative::eErrCode outSyncCode, const std::string& outSyncToken) override;
     std::string AsInitAbRecord() override;
     using Vexl::AbLoginNative::Listener::LocalRecord2AbRecord;

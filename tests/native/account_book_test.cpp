@@ -1,12 +1,14 @@
 #include <fmt/core.h>
 
 #include <SQLiteCpp/Database.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "native/started_core.h"
+#include "support/full_disk.h"
 #include "support/local_server.h"
 #include "support/nested_texts.h"
 #include "vexl/ab.h"
@@ -329,11 +331,27 @@ TEST_F(VexlAb, AStoreThatCannotBeReadIsKeptAsideAndTheLoginTakesTheServersRecord
     EXPECT_THAT(sCalls, ElementsAre("success"));
 }
 
-TEST_F(VexlAb, AStoreThatCannotBeReachedFailsTheLoginForThatReasonAndIsLeftAlone) {
-    std::filesystem::create_directory(profile.Path() / "book.db");
-    EXPECT_EQ(Answer(vexlablogin_quickLogin), "failure");
+TEST_F(VexlAb, AFolderOrAPipeInTheStoresPlaceIsKeptAsideUnopenedAndTheLoginGoesOn) {
+    const auto folder = profile.Path() / "book.db";
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(Answer(vexlablogin_quickLogin), "success");
+    EXPECT_TRUE(std::filesystem::is_directory(profile.Path() / "book.db.damaged-1"));
+
+    StopLibrary();
+    std::filesystem::remove(profile.Path() / "book.db-wal");
+    ASSERT_EQ(mkfifo((folder.string() + "-wal").c_str(), 0600), 0);
+    StartLibrary();
+    EXPECT_EQ(Answer(vexlablogin_quickLogin), "success");
+    EXPECT_THAT(sReports, Contains(AllOf(HasSubstr("result=renewed"), HasSubstr("no regular file"))));
+    EXPECT_TRUE(std::filesystem::is_fifo(profile.Path() / "book.db.damaged-2-wal"));
+}
+
+TEST_F(VexlAb, AStoreThatCannotBeWrittenFailsTheLoginForThatReasonAndIsLeftAlone) {
+    {
+        const FullDisk full;
+        EXPECT_EQ(Answer(vexlablogin_quickLogin), "failure");
+    }
     EXPECT_THAT(sReports, Contains(AllOf(HasSubstr("book.db"), HasSubstr("cause=store"))));
-    EXPECT_TRUE(std::filesystem::is_directory(profile.Path() / "book.db"));
     EXPECT_FALSE(std::filesystem::exists(profile.Path() / "book.db.damaged-1"));
 }
 

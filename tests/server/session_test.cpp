@@ -1,5 +1,7 @@
 #include "server/session_test.h"
 
+#include "support/full_disk.h"
+
 #include <csignal>
 
 #include "data/rules/common_tools.h"
@@ -180,8 +182,7 @@ TEST_F(OnlineTest, ADamagedStoreIsKeptAsideAndTheServersRecordTakenWithTheDevice
 
     LogIn();
     EXPECT_EQ(GlobalData::_GameRecord().ToJson(), onServer);
-    EXPECT_THAT(Told(), ElementsAre(HasSubstr("account data on this device could not be read"),
-                                    HasSubstr("differed from the copy on the server")));
+    EXPECT_THAT(Told(), ElementsAre(HasSubstr("account data on this device could not be read")));
     EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_aside_1"), unsent);
     EXPECT_EQ(std::filesystem::file_size(store.string() + ".damaged-1"), 1000);
     EXPECT_THAT(Log::Errors(), ElementsAre(HasSubstr("could not be read")));
@@ -191,13 +192,60 @@ TEST_F(OnlineTest, ADamagedStoreIsKeptAsideAndTheServersRecordTakenWithTheDevice
     EXPECT_THAT(Seen(), Contains("main menu"));
 }
 
-TEST_F(OnlineTest, AStoreThatCannotBeWrittenIsNamedInTheLoginDialog) {
-    std::filesystem::create_directories(mFolder.Path() / "phone" / "account-book.db");
+TEST_F(OnlineTest, ProgressThatAStoreLostIsKeptThoughTheLoginThatFoundItFailedOrTheStoreIsGone) {
+    for (const bool isGone : {false, true}) {
+        SCOPED_TRACE(isGone ? "gone" : "damaged");
+        std::filesystem::remove_all(mFolder.Path() / "phone");
+        LogIn();
+        Play(12, 300);
+        Settle();
+        const int onServer = GlobalData::Coins();
+        mServer.Kill();
+        GlobalData::AddCoin(5, true);
+        RunFrame();  // saved, and never sent
+        const std::string unsent = GlobalData::_GameRecord().ToJson();
+        Quit();
+        const auto store = mFolder.Path() / "phone" / "account-book.db";
+        if (isGone) {
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store.string() + suffix);
+        } else {
+            std::filesystem::resize_file(store, 1000);
+            LogIn();  // finds the server away
+            EXPECT_THAT(Seen(), Contains(CommonTools::FormatLan("Net_Text1")));
+            Quit();
+        }
+        mServer.Restart();
+
+        LogIn();
+        EXPECT_EQ(GlobalData::Coins(), onServer);
+        EXPECT_EQ(Prefs::Instance().GetString("vorn_Record_aside_1"), unsent);
+        EXPECT_THAT(Told(), ElementsAre(HasSubstr("account data on this device could not be read")));
+        LogIn();
+        EXPECT_THAT(Told(), IsEmpty());
+    }
+}
+
+TEST_F(OnlineTest, ASecondAccountOnTheProfileBeginsAsANewPlayer) {
     LogIn();
+    Play(10, 900);
+    Settle();
+    Launch(mServer.GameSettings("another-device"));
+    Session().BeginLogin();
+    Settle();
+    EXPECT_EQ(GlobalData::CurrentLevel(), 1);
+    EXPECT_EQ(mServer.Sql("SELECT group_concat(record ->> 'coin') FROM users"), "900,0");
+}
+
+TEST_F(OnlineTest, AStoreThatCannotBeWrittenIsNamedInTheLoginDialog) {
+    Launch(mServer.GameSettings());
+    {
+        const FullDisk full;
+        Session().BeginLogin();
+        Settle();
+    }
     EXPECT_THAT(Seen(), ElementsAre("hide logo", "wait", "end wait", CommonTools::FormatLan("Net_Text4")));
     EXPECT_THAT(CommonTools::FormatLan("Net_Text4"), HasSubstr("cannot be saved on this device"));
 
-    std::filesystem::remove(mFolder.Path() / "phone" / "account-book.db");
     ConfirmDialog();
     Settle();
     EXPECT_THAT(Seen(), ElementsAre("wait", "end wait", "main menu", "sign-in", "activities", "activities"));

@@ -152,20 +152,51 @@ bool HoldsSameProgress(const std::string& text, const GameRecord& record) {
     }
 }
 
+/// Whether `text` is a record at all, set right or not.
+bool IsRecord(const std::string& text) {
+    try {
+        GameRecord::FromJson(text, nullptr, TheGame());
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
+/// Whether the record that this device stores was written online, by an account.
+bool IsWrittenByAnAccount() {
+    return Prefs::Instance().GetString(PlayerKey::RecordWriter).starts_with("account ");
+}
+
+bool IsAccountStoreRenewed() {
+    return Prefs::Instance().GetInt(PlayerKey::AccountStoreRenewed) != 0;
+}
+
 /// Keeps this device's record aside before the account's takes its place, where it may hold what the account lacks:
 /// one played offline, or one of this account's whose unsent changes went with a store begun anew. One of this
 /// account's that is merely older than another device's holds nothing of the kind, nor does another account's,
-/// which that account holds. The player is told once of each.
-void KeepDevicesProgressAside(const GameRecord& accounts, bool isStoreNew) {
+/// which that account holds. The player is told once of each; of a store begun anew, once, and that covers this.
+void KeepDevicesProgressAside(const GameRecord& accounts) {
     const std::string own = DevicesRecord();
-    const std::string writer = Prefs::Instance().GetString(PlayerKey::RecordWriter);
-    const bool isPlayedOffline = !writer.starts_with("account ");
-    if (own.empty() || (!isPlayedOffline && (writer != ThisWriter() || !isStoreNew))) return;
-    if (HoldsSameProgress(own, accounts)) return;
+    const bool isStoreNew = IsAccountStoreRenewed();
+    const bool isPlayedOffline = !IsWrittenByAnAccount();
+    if (isStoreNew) {
+        Notices::Instance().Post(
+            "The account data on this device could not be read. It was kept aside, and your progress is taken from "
+            "the server.");
+    }
+    const bool mayHoldMore =
+        isPlayedOffline || (isStoreNew && Prefs::Instance().GetString(PlayerKey::RecordWriter) == ThisWriter());
+    if (own.empty() || !mayHoldMore || HoldsSameProgress(own, accounts)) return;
+    if (!IsRecord(own)) {
+        // Nothing of it could be played, and it is kept as any damaged record is.
+        Log::Error("This device's record, which gave way to the account's, is damaged. It is kept as \"{}\".",
+                   KeepAsideOnce(own).key);
+        return;
+    }
     const KeptAside copy = KeepAsideOnce(own, PlayerKey::SetAsideRecord);
     Log::Warning("This device's record ({}) gave way to the account's. It is kept as \"{}\".",
                  isPlayedOffline ? "played offline" : "with changes that were not sent", copy.key);
-    if (copy.wasKeptBefore) return;
+    if (copy.wasKeptBefore || isStoreNew) return;
     Notices::Instance().Post(isPlayedOffline ? "Your account already has progress, and you play that from now on. "
                                                "What you played on this device while offline was kept aside."
                                              : "Your progress on this device differed from the copy on the server, "
@@ -189,7 +220,8 @@ void GlobalData::LoadGameRecord() {
     Loaded loaded = UsesAccountBook() ? ReadServersOrOwn(DataPorts::Instance().accountBook.loadRecord())
                                       : ReadOrStartOver(DevicesRecord());
     if (UsesAccountBook()) {
-        KeepDevicesProgressAside(loaded.record, std::exchange(Instance().isAccountStoreNew, false));
+        KeepDevicesProgressAside(loaded.record);
+        Prefs::Instance().DeleteKey(PlayerKey::AccountStoreRenewed);
         // So that the device holds the account's record, named as such, from now on.
         const bool isDevicesAlready = Prefs::Instance().GetString(PlayerKey::RecordWriter) == ThisWriter() &&
                                       DevicesRecord() == loaded.record.ToJson();
@@ -220,13 +252,20 @@ GameRecord GlobalData::CreatNewRecord() {
 
 GameRecord GlobalData::FirstAccountRecord() {
     const std::string own = DevicesRecord();
-    if (own.empty()) return CreatNewRecord();
+    // Another account's record is that account's, which it holds; but when this device's store is gone, a record of
+    // an account may be all that is left of this one.
+    if (own.empty() || (IsWrittenByAnAccount() && !IsAccountStoreRenewed())) return CreatNewRecord();
     try {
         return Read(own).record;
     } catch (const DataError& error) {
-        Log::Warning("This device's record cannot start the new account ({}).", error.what());
-        return CreatNewRecord();
+        return StartOver(own, error).record;
     }
+}
+
+void GlobalData::AccountStoreBegunAnew() {
+    Prefs::Instance().SetInt(PlayerKey::AccountStoreRenewed, 1);
+    // Before the login goes on, so that a crash or a failed login cannot lose what it must keep.
+    Prefs::Instance().Commit();
 }
 
 void GlobalData::ClearData() {

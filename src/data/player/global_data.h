@@ -66,9 +66,10 @@ public:
     /// The first record of a new account: this device's own, set right where it must be, when it has one that can be
     /// read, so that what was played offline is kept; else a new player's.
     static GameRecord FirstAccountRecord();
-    /// The account book's store on this device was begun anew, and with it went whatever it had not sent yet: at the
-    /// next load, this device's own record is kept aside if it differs from the account's.
-    static void AccountStoreBegunAnew() { Instance().isAccountStoreNew = true; }
+    /// The account book's store on this device was begun anew, or is gone, and with it went whatever it had not sent
+    /// yet: at the next load that succeeds, at whatever start, the player is told, and this device's own record is
+    /// kept aside if it differs from the account's.
+    static void AccountStoreBegunAnew();
     /// The offline "delete my data". Raises no event.
     static void ClearData();
 
@@ -148,7 +149,6 @@ private:
 
     GameRecord gameRecord;
     bool isDataDirty = false;
-    bool isAccountStoreNew = false;
 
     LanType currentLanType = LanType::English;
     bool bOpenSound = true;

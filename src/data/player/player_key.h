@@ -12,6 +12,10 @@ inline constexpr char SetAsideRecord[] = "vorn_Record_aside_";
 /// named, whose record is taken for one played offline.
 inline constexpr char RecordWriter[] = "vorn_Record_writer";
 
+/// int, 1 while the account book's store on this device has been begun anew and no login has taken the account's
+/// record since: this device's own record may then hold what the lost store had not sent.
+inline constexpr char AccountStoreRenewed[] = "vorn_AccountStoreRenewed";
+
 /// string: the requests that change what the server keeps and still wait for its answer, as JSON.
 inline constexpr char PendingRequests[] = "vorn_PendingRequests";
 /// Followed by 1, 2, ...: texts of them that could not be read.
