@@ -112,19 +112,8 @@ std::vector<std::string> Told() {
 }
 
 /// Levels won and coins, as a player leaves them.
-void Play(int levels, int coins) {
-    for (int level = GlobalData::CurrentLevel(), last = level + levels; level < last; ++level) {
-        GlobalData::UpdateLevel(level, 3, 100);
-    }
-    GlobalData::AddCoin(coins, true);
-}
-
 TEST_F(OnlineTest, ANewAccountStartsWithWhatWasPlayedOffline) {
-    Launch("{}");
-    Session().BeginLogin();
-    Play(50, 500);
-    RunFrame();
-    const std::string offline = GlobalData::_GameRecord().ToJson();
+    const std::string offline = PlayOffline(50, 500);
 
     LogIn();
     EXPECT_EQ(GlobalData::_GameRecord().ToJson(), offline);
@@ -143,11 +132,7 @@ TEST_F(OnlineTest, OfflineProgressGivesWayToAnAccountThatHasSomeAndIsKeptAsideOn
     Play(5, 827);
     Settle();
     const std::string accounts = GlobalData::_GameRecord().ToJson();
-    Launch("{}");
-    Session().BeginLogin();
-    Play(50, 1050);
-    RunFrame();
-    const std::string offline = GlobalData::_GameRecord().ToJson();
+    const std::string offline = PlayOffline(50, 1050);
 
     LogIn();
     EXPECT_EQ(GlobalData::_GameRecord().ToJson(), accounts);
@@ -171,10 +156,7 @@ TEST_F(OnlineTest, ADamagedStoreIsKeptAsideAndTheServersRecordTakenWithTheDevice
     Play(12, 300);
     Settle();
     const std::string onServer = GlobalData::_GameRecord().ToJson();
-    mServer.Kill();
-    GlobalData::AddCoin(5, true);
-    RunFrame();  // saved, and never sent
-    const std::string unsent = GlobalData::_GameRecord().ToJson();
+    const std::string unsent = EarnUnsent();
     Quit();
     const auto store = mFolder.Path() / "phone" / "account-book.db";
     std::filesystem::resize_file(store, 1000);
@@ -200,10 +182,7 @@ TEST_F(OnlineTest, ProgressThatAStoreLostIsKeptThoughTheLoginThatFoundItFailedOr
         Play(12, 300);
         Settle();
         const int onServer = GlobalData::Coins();
-        mServer.Kill();
-        GlobalData::AddCoin(5, true);
-        RunFrame();  // saved, and never sent
-        const std::string unsent = GlobalData::_GameRecord().ToJson();
+        const std::string unsent = EarnUnsent();
         Quit();
         const auto store = mFolder.Path() / "phone" / "account-book.db";
         if (isGone) {

@@ -104,6 +104,31 @@ protected:
 
     std::string CoinsOnServer() const { return mServer.Sql("SELECT record ->> 'coin' FROM users"); }
 
+    /// Wins that many more levels with three stars, and adds the coins, reported.
+    static void Play(int levels, int coins) {
+        for (int level = GlobalData::CurrentLevel(), last = level + levels; level < last; ++level) {
+            GlobalData::UpdateLevel(level, 3, 100);
+        }
+        GlobalData::AddCoin(coins, true);
+    }
+
+    /// The record of a game started with the account off and played so far.
+    std::string PlayOffline(int levels, int coins) {
+        Launch("{}");
+        Session().BeginLogin();
+        Play(levels, coins);
+        RunFrame();
+        return GlobalData::_GameRecord().ToJson();
+    }
+
+    /// The record with 5 coins earned while the server is away: saved in the store, and never sent.
+    std::string EarnUnsent() {
+        mServer.Kill();
+        GlobalData::AddCoin(5, true);
+        RunFrame();
+        return GlobalData::_GameRecord().ToJson();
+    }
+
     /// Noon UTC, so that no test meets midnight.
     static constexpr int64_t kServerTime = 1'900'065'600'000;
     static constexpr int64_t kDay = 86'400'000;
