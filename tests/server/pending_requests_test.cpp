@@ -25,6 +25,13 @@ class PendingRequestsTest : public OnlineTest {
 protected:
     std::string ServerBank() const { return mServer.Sql("SELECT step || ':' || coins FROM coin_banks"); }
     std::string Answered() const { return mServer.Sql("SELECT group_concat(request, ' ') FROM answers"); }
+
+    /// Until the waiting break of the bank has reached the server, and nothing waits any more.
+    void AwaitTheBreak() {
+        ASSERT_TRUE(RunUntil([&] { return ServerBank() == "-1:0"; }));
+        Settle();
+        EXPECT_FALSE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
+    }
 };
 
 TEST_F(PendingRequestsTest, RequestsWaitOutAnOutageAndArriveOnceInTheOrderMadeTheBankOnlyAsItLastStood) {
@@ -59,9 +66,7 @@ TEST_F(PendingRequestsTest, ARequestThatFindsTheSessionOverWaitsForTheNextLogin)
     EXPECT_TRUE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
 
     ConfirmDialog();
-    ASSERT_TRUE(RunUntil([&] { return ServerBank() == "-1:0"; }));
-    Settle();
-    EXPECT_FALSE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
+    AwaitTheBreak();
 }
 
 TEST_F(PendingRequestsTest, WhatTheServerReadsBackDoesNotUndoARequestThatHasNotReachedIt) {
@@ -102,9 +107,7 @@ TEST_F(PendingRequestsTest, AGameKilledBeforeItsRequestWentOutSendsItAtItsAccoun
     EXPECT_TRUE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
 
     LogIn();
-    ASSERT_TRUE(RunUntil([&] { return ServerBank() == "-1:0"; }));
-    Settle();
-    EXPECT_FALSE(Prefs::Instance().HasKey(PlayerKey::PendingRequests));
+    AwaitTheBreak();
 }
 
 TEST_F(PendingRequestsTest, ARequestThatCannotBeReadIsKeptAsideAndToldAndTheOthersAreSent) {
