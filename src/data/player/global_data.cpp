@@ -25,21 +25,9 @@ bool UsesAccountBook() {
     return GameConfig::Instance().bUseAccountBook;
 }
 
-/// Where a text was kept aside, and whether that same text had been kept there before.
-struct KeptAside {
-    std::string key;
-    bool wasKeptBefore = false;
-};
-
-/// Under the first free key. The same text met again, as after a start that saved nothing, is kept once, and the
-/// answer says so: a caller that tells the player tells only of what is new.
-KeptAside KeepAsideOnce(const std::string& text, std::string_view prefix = PlayerKey::DamagedRecord) {
-    for (int number = 1;; ++number) {
-        std::string key = std::string(prefix) + std::to_string(number);
-        const bool isFree = !Prefs::Instance().HasKey(key);
-        if (isFree) Prefs::Instance().SetString(key, text);
-        if (Prefs::Instance().GetString(key) == text) return {std::move(key), !isFree};
-    }
+/// Under the first free key of `prefix`; see `Prefs::KeepAside`.
+Prefs::KeptAside KeepAsideOnce(const std::string& text, std::string_view prefix = PlayerKey::DamagedRecord) {
+    return Prefs::Instance().KeepAside(prefix, text);
 }
 
 /// The log has every value; the player is told, in their own language, which parts of the record were set right.
@@ -105,7 +93,7 @@ Loaded ReadOrStartOver(const std::string& text) {
 /// This device's record in place of the server's copy, which is kept aside. Until the server has taken the device's
 /// record, each start meets the same copy, and the player is told of it only the first time.
 void TellOwnInPlaceOf(const std::string& servers, const DataError& error) {
-    const KeptAside copy = KeepAsideOnce(servers);
+    const Prefs::KeptAside copy = KeepAsideOnce(servers);
     Log::Error(
         "The server's copy of the progress is damaged ({}). It is kept as \"{}\", and this device's record is "
         "sent in its place.",
@@ -193,7 +181,7 @@ void KeepDevicesProgressAside(const GameRecord& accounts) {
                    KeepAsideOnce(own).key);
         return;
     }
-    const KeptAside copy = KeepAsideOnce(own, PlayerKey::SetAsideRecord);
+    const Prefs::KeptAside copy = KeepAsideOnce(own, PlayerKey::SetAsideRecord);
     Log::Warning("This device's record ({}) gave way to the account's. It is kept as \"{}\".",
                  isPlayedOffline ? "played offline" : "with changes that were not sent", copy.key);
     if (copy.wasKeptBefore || isStoreNew) return;

@@ -87,6 +87,15 @@ void Prefs::DeleteKey(std::string_view key) {
     if (mValues.erase(std::string(key)) > 0) mChanged.emplace(key);
 }
 
+Prefs::KeptAside Prefs::KeepAside(std::string_view prefix, const std::string& text) {
+    for (int number = 1;; ++number) {
+        std::string key = std::string(prefix) + std::to_string(number);
+        const bool isFree = !HasKey(key);
+        if (isFree) SetString(key, text);
+        if (GetString(key) == text) return {std::move(key), !isFree};
+    }
+}
+
 void Prefs::Commit() {
     if (mFailing && --mFramesToRetry > 0) return;
     WriteChanges();

@@ -37,6 +37,16 @@ public:
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
 
+    /// Where a text was kept aside, and whether that same text had been kept there before.
+    struct KeptAside {
+        std::string key;
+        bool wasKeptBefore = false;
+    };
+    /// Keeps `text` under the first free key of `prefix` followed by 1, 2, ..., so that no earlier copy is lost. The
+    /// same text met again, as after a start that saved nothing, is kept once, and the answer says so: a caller that
+    /// tells the player tells only of what is new.
+    KeptAside KeepAside(std::string_view prefix, const std::string& text);
+
     /// Writes the changes since the last commit in one transaction; the engine calls it at the end of each frame.
     /// When that fails the player is told, once, and the changes wait for another try about a second later.
     void Commit();

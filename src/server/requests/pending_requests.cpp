@@ -82,16 +82,6 @@ struct WithId {
     }
 };
 
-/// Under the first free key, so that no earlier copy is lost.
-std::string KeepAside(const std::string& text) {
-    for (int number = 1;; ++number) {
-        std::string key = PlayerKey::DamagedPendingRequests + std::to_string(number);
-        if (Prefs::Instance().HasKey(key)) continue;
-        Prefs::Instance().SetString(key, text);
-        return key;
-    }
-}
-
 }  // namespace
 
 void PendingRequests::Shown::Read(Fields& fields) {
@@ -128,12 +118,12 @@ bool PendingRequests::IsChange(std::string_view name) {
 
 void PendingRequests::Load() {
     const std::string text = Prefs::Instance().GetString(PlayerKey::PendingRequests);
-    if (!text.empty()) Read(text);
+    if (text.empty()) return;
+    if (const Unreadable unreadable = Read(text); !unreadable.texts.empty()) SetAside(unreadable);
 }
 
-void PendingRequests::Read(const std::string& text) {
-    std::vector<std::string> damaged;
-    std::string problem;
+PendingRequests::Unreadable PendingRequests::Read(const std::string& text) {
+    Unreadable unreadable;
     try {
         const Document document(PlayerKey::PendingRequests, text, Comments::Refused);
         const Field list = document.Root();
@@ -143,20 +133,23 @@ void PendingRequests::Read(const std::string& text) {
                 if (!IsChange(entry.name)) throw DataError("no request of the server's named \"" + entry.name + "\"");
                 mEntries.push_back(std::move(entry));
             } catch (const DataError& error) {
-                damaged.push_back(list.At(index).Value().dump());
-                problem = error.what();
+                unreadable.texts.push_back(list.At(index).Value().dump());
+                unreadable.reason = error.what();
             }
         }
     } catch (const DataError& error) {
-        damaged = {text};
-        problem = error.what();
+        return {{text}, error.what()};
     }
-    if (damaged.empty()) return;
-    const std::string copy =
-        KeepAside(damaged.size() == 1 ? damaged.front() : fmt::format("[{}]", fmt::join(damaged, ",")));
+    return unreadable;
+}
+
+void PendingRequests::SetAside(const Unreadable& unreadable) {
+    const auto& texts = unreadable.texts;
+    const std::string kept = texts.size() == 1 ? texts.front() : fmt::format("[{}]", fmt::join(texts, ","));
+    const std::string copy = Prefs::Instance().KeepAside(PlayerKey::DamagedPendingRequests, kept).key;
     Store();
     Log::Error("{} of the requests that waited for the server cannot be read ({}). They are kept as \"{}\".",
-               damaged.size(), problem, copy);
+               texts.size(), unreadable.reason, copy);
     Notices::Instance().Post(
         "Some changes that waited to reach the server could not be read, and will not be sent. A copy was kept.");
 }

@@ -84,8 +84,15 @@ public:
 
 private:
     void Store() const;
-    /// Reads each entry on its own, so that one that is damaged costs no other.
-    void Read(const std::string& text);
+    /// What of a stored list could not be read: the text of each such entry (or of the whole), and a reason.
+    struct Unreadable {
+        std::vector<std::string> texts;
+        std::string reason;
+    };
+    /// Takes each entry on its own, so that one that is damaged costs no other.
+    Unreadable Read(const std::string& text);
+    /// Keeps what could not be read aside, and stores the list without it; the player is told.
+    void SetAside(const Unreadable& unreadable);
     void OnReply(const std::string& id, ReplyOutcome outcome, const HttpRespondBase& envelope);
     void Deliver(const Entry& entry, const HttpRespondBase& envelope);
     const Entry* Next() const;
