@@ -150,30 +150,34 @@ bool IsRecord(const std::string& text) {
     }
 }
 
-/// Whether the record that this device stores was written online, by an account.
+/// Who wrote the record that this device stores; see `PlayerKey::RecordWriter`.
+std::string DevicesWriter() {
+    return Prefs::Instance().GetString(PlayerKey::RecordWriter);
+}
+
 bool IsWrittenByAnAccount() {
-    return Prefs::Instance().GetString(PlayerKey::RecordWriter).starts_with("account ");
+    return DevicesWriter().starts_with("account ");
 }
 
 bool IsAccountStoreRenewed() {
     return Prefs::Instance().GetInt(PlayerKey::AccountStoreRenewed) != 0;
 }
 
+void TellOfARenewedStore() {
+    Notices::Instance().Post(
+        "The account data on this device could not be read. It was kept aside, and your progress is taken from the "
+        "server.");
+}
+
 /// Keeps this device's record aside before the account's takes its place, where it may hold what the account lacks:
 /// one played offline, or one of this account's whose unsent changes went with a store begun anew. One of this
 /// account's that is merely older than another device's holds nothing of the kind, nor does another account's,
-/// which that account holds. The player is told once of each; of a store begun anew, once, and that covers this.
+/// which that account holds. The player is told once of offline play kept aside; of a store begun anew, which
+/// covers the rest, `TellOfARenewedStore` tells.
 void KeepDevicesProgressAside(const GameRecord& accounts) {
     const std::string own = DevicesRecord();
-    const bool isStoreNew = IsAccountStoreRenewed();
     const bool isPlayedOffline = !IsWrittenByAnAccount();
-    if (isStoreNew) {
-        Notices::Instance().Post(
-            "The account data on this device could not be read. It was kept aside, and your progress is taken from "
-            "the server.");
-    }
-    const bool mayHoldMore =
-        isPlayedOffline || (isStoreNew && Prefs::Instance().GetString(PlayerKey::RecordWriter) == ThisWriter());
+    const bool mayHoldMore = isPlayedOffline || (IsAccountStoreRenewed() && DevicesWriter() == ThisWriter());
     if (own.empty() || !mayHoldMore || HoldsSameProgress(own, accounts)) return;
     if (!IsRecord(own)) {
         // Nothing of it could be played, and it is kept as any damaged record is.
@@ -184,11 +188,10 @@ void KeepDevicesProgressAside(const GameRecord& accounts) {
     const Prefs::KeptAside copy = KeepAsideOnce(own, PlayerKey::SetAsideRecord);
     Log::Warning("This device's record ({}) gave way to the account's. It is kept as \"{}\".",
                  isPlayedOffline ? "played offline" : "with changes that were not sent", copy.key);
-    if (copy.wasKeptBefore || isStoreNew) return;
-    Notices::Instance().Post(isPlayedOffline ? "Your account already has progress, and you play that from now on. "
-                                               "What you played on this device while offline was kept aside."
-                                             : "Your progress on this device differed from the copy on the server, "
-                                               "and was kept aside.");
+    if (!isPlayedOffline || copy.wasKeptBefore || IsAccountStoreRenewed()) return;
+    Notices::Instance().Post(
+        "Your account already has progress, and you play that from now on. What you played on this device while "
+        "offline was kept aside.");
 }
 
 }  // namespace
@@ -208,11 +211,11 @@ void GlobalData::LoadGameRecord() {
     Loaded loaded = UsesAccountBook() ? ReadServersOrOwn(DataPorts::Instance().accountBook.loadRecord())
                                       : ReadOrStartOver(DevicesRecord());
     if (UsesAccountBook()) {
+        if (IsAccountStoreRenewed()) TellOfARenewedStore();
         KeepDevicesProgressAside(loaded.record);
         Prefs::Instance().DeleteKey(PlayerKey::AccountStoreRenewed);
         // So that the device holds the account's record, named as such, from now on.
-        const bool isDevicesAlready = Prefs::Instance().GetString(PlayerKey::RecordWriter) == ThisWriter() &&
-                                      DevicesRecord() == loaded.record.ToJson();
+        const bool isDevicesAlready = DevicesWriter() == ThisWriter() && DevicesRecord() == loaded.record.ToJson();
         loaded.needsStoring = loaded.needsStoring || !isDevicesAlready;
     }
     SetGameRecord(std::move(loaded.record));
