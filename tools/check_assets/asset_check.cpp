@@ -6,6 +6,7 @@
 #include <set>
 
 #include "data/tables/table_manager.h"
+#include "engine/core/utf8.h"
 #include "engine/render/text/font.h"
 #include "engine/render/text/text_layout.h"
 #include "engine/scene/template.h"

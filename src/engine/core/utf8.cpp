@@ -2,7 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
 namespace vorn {
+namespace {
+
+constexpr char32_t kReplacementCode = 0xfffd;
+
+}  // namespace
 
 int CharacterLength(std::string_view bytes) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
@@ -54,6 +63,20 @@ std::string Shortened(std::string_view text, size_t most) {
         shown += piece;
     }
     return shown;
+}
+
+std::u32string DecodeUtf8(std::string_view utf8) {
+    std::u32string text;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<uint8_t>(utf8[i++]);
+        const int length = std::countl_one(lead);
+        char32_t code = lead & (0x7f >> length);
+        int missing = std::max(length - 1, 0);
+        for (; missing > 0 && i < utf8.size() && (utf8[i] & 0xc0) == 0x80; --missing)
+            code = code << 6 | (utf8[i++] & 0x3f);
+        text.push_back(length == 1 || length > 4 || missing > 0 || code > 0x10ffff ? kReplacementCode : code);
+    }
+    return text;
 }
 
 }  // namespace vorn

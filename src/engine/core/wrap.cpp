@@ -31,8 +31,7 @@ size_t CharacterBytes(std::string_view text) {
 
 int Columns(std::string_view character) {
     if (character.size() < 3) return 1;
-    char32_t code = static_cast<unsigned char>(character[0]) & (character.size() == 3 ? 0x0F : 0x07);
-    for (const char byte : character.substr(1)) code = code << 6 | (static_cast<unsigned char>(byte) & 0x3F);
+    const char32_t code = DecodeUtf8(character).front();
     const bool wide = std::any_of(kWideBlocks.begin(), kWideBlocks.end(),
                                   [code](const auto& block) { return code >= block.first && code <= block.second; });
     return wide ? 2 : 1;

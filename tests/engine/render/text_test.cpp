@@ -1,3 +1,4 @@
+#include "engine/core/utf8.h"
 #include "engine/render/text/font.h"
 #include "engine/render/text/text_layout.h"
 #include "render_test.h"

@@ -3,15 +3,14 @@
 #include <linebreak.h>
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 
+#include "engine/core/utf8.h"
 #include "engine/render/text/font.h"
 
 namespace vorn {
 namespace {
 
-constexpr char32_t kReplacement = 0xfffd;
 /// Half the height of capitals and digits, in font sizes: they are what looks centred in a line.
 constexpr float kBaselineBelowMiddle = 0.36f;
 /// Lets a text fit the box that was made from its own measure.
@@ -151,20 +150,6 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style) {
 
 bool IsBlank(char32_t code) {
     return code <= U' ' || code == U'\u00a0' || code == U'\u200b' || code == U'\u202f' || code == U'\u3000';
-}
-
-std::u32string DecodeUtf8(std::string_view utf8) {
-    std::u32string text;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<uint8_t>(utf8[i++]);
-        const int length = std::countl_one(lead);
-        char32_t code = lead & (0x7f >> length);
-        int missing = std::max(length - 1, 0);
-        for (; missing > 0 && i < utf8.size() && (utf8[i] & 0xc0) == 0x80; --missing)
-            code = code << 6 | (utf8[i++] & 0x3f);
-        text.push_back(length == 1 || length > 4 || missing > 0 || code > 0x10ffff ? kReplacement : code);
-    }
-    return text;
 }
 
 }  // namespace vorn

@@ -54,7 +54,4 @@ TextLayout LayOutText(std::string_view utf8, const TextStyle& style);
 /// Spaces and control characters, for which nothing is drawn.
 bool IsBlank(char32_t code);
 
-/// Bytes that are not UTF-8 become U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
-
 }  // namespace vorn
